@@ -1,0 +1,5 @@
+"""Artwork of the character."""
+
+
+def build(lib):
+    pass

@@ -1,0 +1,5 @@
+"""Artwork of the sounds."""
+
+
+def build(lib):
+    pass

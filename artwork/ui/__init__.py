@@ -1,0 +1,5 @@
+"""Artwork of the ui."""
+
+
+def build(lib):
+    pass
