@@ -8,17 +8,21 @@
 namespace fw::stage {
 
 Clip::Clip(const ClipInit& init) : symbol_(init.symbol), timeline_(init.timeline), factory_(init.factory) {
-    if (!timeline_) timeline_ = std::make_shared<Timeline>();
+    if (!timeline_)
+        timeline_ = std::make_shared<Timeline>();
     enterFrame(1, false);
 }
 
 Clip::~Clip() = default;
 
-void Clip::setFrameScript(int frame, std::function<void()> script) { scripts_[frame] = std::move(script); }
+void Clip::setFrameScript(int frame, std::function<void()> script) {
+    scripts_[frame] = std::move(script);
+}
 
 void Clip::gotoAndStop(int frame) {
     stop();
-    if (setupPending_) runPendingSetups();
+    if (setupPending_)
+        runPendingSetups();
     enterFrame(std::clamp(frame, 1, totalFrames()), true);
 }
 
@@ -45,28 +49,33 @@ void Clip::prevFrame() {
 }
 
 void Clip::play() {
-    if (playing_ || factory_ == nullptr || factory_->scheduler() == nullptr) return;
+    if (playing_ || factory_ == nullptr || factory_->scheduler() == nullptr)
+        return;
     playing_ = true;
     if (!playTimer_) {
         playTimer_ = std::make_unique<Timer>(*factory_->scheduler(), 1000.0 / frameRate());
-        playTimer_->addEventListener(EventType::TimerTick, listener(this, "onPlayTick", [this](Event&) { onPlayTick(); }));
+        playTimer_->addEventListener(EventType::TimerTick,
+                                     listener(this, "onPlayTick", [this](Event&) { onPlayTick(); }));
     }
     playTimer_->start();
 }
 
 void Clip::stop() {
     playing_ = false;
-    if (playTimer_) playTimer_->stop();
+    if (playTimer_)
+        playTimer_->stop();
 }
 
 void Clip::onPlayTick() {
-    if (setupPending_) runPendingSetups();
+    if (setupPending_)
+        runPendingSetups();
     int next = currentFrame_ >= totalFrames() ? 1 : currentFrame_ + 1;
     enterFrame(next, true);
 }
 
 void Clip::runPendingSetups() {
-    if (!setupPending_) return;
+    if (!setupPending_)
+        return;
     setupPending_ = false;
     Container::runPendingSetups();
     runScript(currentFrame_);
@@ -74,7 +83,8 @@ void Clip::runPendingSetups() {
 
 void Clip::runScript(int frame) {
     auto it = scripts_.find(frame);
-    if (it == scripts_.end()) return;
+    if (it == scripts_.end())
+        return;
     auto script = it->second;  // the script may replace itself
     script();
 }
@@ -90,7 +100,8 @@ void Clip::enterFrame(int frame, bool runScripts) {
     for (std::size_t i = numChildren(); i-- > 0;) {
         DisplayObject* child = childAt(i);
         auto it = placementOf_.find(child);
-        if (it == placementOf_.end()) continue;
+        if (it == placementOf_.end())
+            continue;
         if (!timeline_->placements[it->second].spans(frame)) {
             placementOf_.erase(it);
             removeChildAt(i);
@@ -103,10 +114,12 @@ void Clip::enterFrame(int frame, bool runScripts) {
     const auto& placements = timeline_->placements;
     for (std::size_t p = 0; p < placements.size(); ++p) {
         const Placement& placement = placements[p];
-        if (!placement.spans(frame)) continue;
+        if (!placement.spans(frame))
+            continue;
         bool exists = std::any_of(placementOf_.begin(), placementOf_.end(),
                                   [p](const auto& entry) { return entry.second == p; });
-        if (exists || factory_ == nullptr) continue;
+        if (exists || factory_ == nullptr)
+            continue;
         DisplayObjectPtr child = factory_->create(placement.symbol);
         child->setName(placement.name);
         child->setTransform(placement.transform);
@@ -124,8 +137,10 @@ void Clip::enterFrame(int frame, bool runScripts) {
     }
     damage();
 
-    if (!runScripts) return;
-    for (auto& child : created) child->runPendingSetups();
+    if (!runScripts)
+        return;
+    for (auto& child : created)
+        child->runPendingSetups();
     runScript(frame);
 }
 

@@ -26,7 +26,7 @@ class Timer;
 //
 // Frame numbers below 1 go to frame 1 and numbers beyond the last go to the last frame.
 class Clip : public Container {
-public:
+  public:
     explicit Clip(const ClipInit& init);
     ~Clip() override;
 
@@ -49,10 +49,10 @@ public:
 
     void runPendingSetups() override;
 
-protected:
+  protected:
     SymbolFactory& factory() const { return *factory_; }
 
-private:
+  private:
     void enterFrame(int frame, bool runScript);
     void runScript(int frame);
     void onPlayTick();

@@ -6,7 +6,8 @@
 namespace fw::stage {
 
 Container::~Container() {
-    for (auto& child : children_) child->parent_ = nullptr;
+    for (auto& child : children_)
+        child->parent_ = nullptr;
 }
 
 DisplayObject* Container::childAt(std::size_t index) const {
@@ -15,37 +16,43 @@ DisplayObject* Container::childAt(std::size_t index) const {
 
 DisplayObject* Container::childByName(std::string_view name) const {
     for (const auto& child : children_) {
-        if (child->name() == name) return child.get();
+        if (child->name() == name)
+            return child.get();
     }
     return nullptr;
 }
 
 int Container::childIndex(const DisplayObject* child) const {
     for (std::size_t i = 0; i < children_.size(); ++i) {
-        if (children_[i].get() == child) return static_cast<int>(i);
+        if (children_[i].get() == child)
+            return static_cast<int>(i);
     }
     return -1;
 }
 
 bool Container::contains(const DisplayObject* node) const {
     for (const DisplayObject* n = node; n != nullptr; n = n->parent()) {
-        if (n == this) return true;
+        if (n == this)
+            return true;
     }
     return false;
 }
 
 DisplayObject& Container::addChild(DisplayObjectPtr child) {
     std::size_t index = children_.size();
-    if (child->parent_ == this) --index;
+    if (child->parent_ == this)
+        --index;
     return addChildAt(std::move(child), index);
 }
 
 DisplayObject& Container::addChildAt(DisplayObjectPtr child, std::size_t index) {
     assert(child && "addChildAt needs a node");
-    assert(!(dynamic_cast<Container*>(child.get()) && dynamic_cast<Container*>(child.get())->contains(this)) &&
-           "a node cannot be added inside itself");
+    assert(
+        !(dynamic_cast<Container*>(child.get()) && dynamic_cast<Container*>(child.get())->contains(this)) &&
+        "a node cannot be added inside itself");
     if (child->parent_ != nullptr) {
-        if (auto* old = dynamic_cast<Container*>(child->parent_)) old->removeChild(child.get());
+        if (auto* old = dynamic_cast<Container*>(child->parent_))
+            old->removeChild(child.get());
     }
     index = std::min(index, children_.size());
     DisplayObject& added = *child;
@@ -57,12 +64,14 @@ DisplayObject& Container::addChildAt(DisplayObjectPtr child, std::size_t index) 
 
 DisplayObjectPtr Container::removeChild(DisplayObject* child) {
     int index = childIndex(child);
-    if (index < 0) return nullptr;
+    if (index < 0)
+        return nullptr;
     return removeChildAt(static_cast<std::size_t>(index));
 }
 
 DisplayObjectPtr Container::removeChildAt(std::size_t index) {
-    if (index >= children_.size()) return nullptr;
+    if (index >= children_.size())
+        return nullptr;
     children_[index]->damage();
     DisplayObjectPtr child = std::move(children_[index]);
     children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(index));
@@ -72,7 +81,8 @@ DisplayObjectPtr Container::removeChildAt(std::size_t index) {
 
 void Container::swapChildren(DisplayObject* a, DisplayObject* b) {
     int ia = childIndex(a), ib = childIndex(b);
-    if (ia < 0 || ib < 0 || ia == ib) return;
+    if (ia < 0 || ib < 0 || ia == ib)
+        return;
     std::swap(children_[static_cast<std::size_t>(ia)], children_[static_cast<std::size_t>(ib)]);
     a->damage();
     b->damage();
@@ -80,26 +90,32 @@ void Container::swapChildren(DisplayObject* a, DisplayObject* b) {
 
 Rect Container::localBounds() const {
     Rect r;
-    for (const auto& child : children_) r = r.united(child->transform().apply(child->localBounds()));
+    for (const auto& child : children_)
+        r = r.united(child->transform().apply(child->localBounds()));
     return r;
 }
 
 DisplayObject::Hit Container::hitTest(Point parentPoint) const {
-    if (!visible() || !transform().invertible()) return {};
+    if (!visible() || !transform().invertible())
+        return {};
     Point local = transform().inverse().apply(parentPoint);
     auto* self = const_cast<Container*>(this);
     for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
         Hit hit = (*it)->hitTest(local);
-        if (!hit.drawn) continue;
+        if (!hit.drawn)
+            continue;
         if (!mouseChildren_) {
             // The children count only as this container's drawn area.
-            if (mouseEnabled()) return {self, true};
+            if (mouseEnabled())
+                return {self, true};
             continue;
         }
-        if (hit.target != nullptr) return hit;
+        if (hit.target != nullptr)
+            return hit;
         // A bare drawing of ours was hit: we are the target, unless we ignore the pointer,
         // in which case it goes on to what lies beneath.
-        if (mouseEnabled()) return {self, true};
+        if (mouseEnabled())
+            return {self, true};
     }
     return {};
 }
@@ -107,7 +123,8 @@ DisplayObject::Hit Container::hitTest(Point parentPoint) const {
 void Container::runPendingSetups() {
     // A set-up may change the children; walk a copy.
     std::vector<DisplayObjectPtr> snapshot = children_;
-    for (auto& child : snapshot) child->runPendingSetups();
+    for (auto& child : snapshot)
+        child->runPendingSetups();
 }
 
 }  // namespace fw::stage

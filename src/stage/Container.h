@@ -10,7 +10,7 @@ namespace fw::stage {
 
 // A node with children drawn back to front in stacking order (index 0 at the back).
 class Container : public DisplayObject {
-public:
+  public:
     Container() = default;
     ~Container() override;
 
@@ -20,7 +20,9 @@ public:
     // The first child with that instance name, or null. Names are unique only within a parent.
     DisplayObject* childByName(std::string_view name) const;
     template <class T>
-    T* childAs(std::string_view name) const { return dynamic_cast<T*>(childByName(name)); }
+    T* childAs(std::string_view name) const {
+        return dynamic_cast<T*>(childByName(name));
+    }
     // Index in the stacking order, or -1 when `child` is not a child of this container.
     int childIndex(const DisplayObject* child) const;
     bool contains(const DisplayObject* node) const;
@@ -42,7 +44,7 @@ public:
     Hit hitTest(Point parentPoint) const override;
     void runPendingSetups() override;
 
-private:
+  private:
     std::vector<DisplayObjectPtr> children_;
     bool mouseChildren_ = true;
 };

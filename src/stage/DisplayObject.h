@@ -18,7 +18,7 @@ class Stage;
 // Every setter that changes what is drawn reports the node's old and new area to the stage it
 // is on, so that only damaged rectangles are drawn again.
 class DisplayObject : public EventDispatcher, public std::enable_shared_from_this<DisplayObject> {
-public:
+  public:
     DisplayObject() = default;
     ~DisplayObject() override = default;
 
@@ -95,11 +95,11 @@ public:
     // descendants first (siblings in stacking order), then the node's own.
     virtual void runPendingSetups() {}
 
-protected:
+  protected:
     // Reports the node's current drawn area as damaged; called before and after a change.
     void damage() const;
 
-private:
+  private:
     friend class Container;
     friend class Button;
 

@@ -3,9 +3,11 @@
 namespace fw::stage {
 
 DisplayObject::Hit Drawing::hitTest(Point parentPoint) const {
-    if (!visible() || !transform().invertible()) return {};
+    if (!visible() || !transform().invertible())
+        return {};
     Point local = transform().inverse().apply(parentPoint);
-    if (!graphic_->bounds().contains(local) || !graphic_->hitTest(local)) return {};
+    if (!graphic_->bounds().contains(local) || !graphic_->hitTest(local))
+        return {};
     return {nullptr, true};
 }
 

@@ -24,7 +24,7 @@ enum class EventType {
 };
 
 class Event {
-public:
+  public:
     explicit Event(EventType type, bool bubbles = false) : type_(type), bubbles_(bubbles) {}
 
     EventType type() const { return type_; }
@@ -41,7 +41,7 @@ public:
     void setCurrentTarget(DisplayObject* t) { currentTarget_ = t; }
     void setStagePoint(Point p) { stagePoint_ = p; }
 
-private:
+  private:
     EventType type_;
     bool bubbles_;
     bool stopped_ = false;
@@ -78,7 +78,7 @@ inline Listener listener(const void* owner, std::string name, Handler handler) {
 }
 
 class EventDispatcher {
-public:
+  public:
     EventDispatcher() = default;
     EventDispatcher(const EventDispatcher&) = delete;
     EventDispatcher& operator=(const EventDispatcher&) = delete;
@@ -97,7 +97,7 @@ public:
     // Dispatches to this object alone (display objects override it to bubble).
     virtual void dispatchEvent(Event& event);
 
-private:
+  private:
     struct Entry {
         EventType type;
         ListenerKey key;

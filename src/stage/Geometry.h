@@ -25,15 +25,18 @@ struct Rect {
 
     // The smallest rectangle holding both; an empty side is ignored.
     Rect united(const Rect& o) const {
-        if (o.empty()) return *this;
-        if (empty()) return o;
+        if (o.empty())
+            return *this;
+        if (empty())
+            return o;
         double l = std::min(x, o.x), t = std::min(y, o.y);
         return {l, t, std::max(right(), o.right()) - l, std::max(bottom(), o.bottom()) - t};
     }
     Rect intersected(const Rect& o) const {
         double l = std::max(x, o.x), t = std::max(y, o.y);
         double r = std::min(right(), o.right()), b = std::min(bottom(), o.bottom());
-        if (r <= l || b <= t) return {};
+        if (r <= l || b <= t)
+            return {};
         return {l, t, r - l, b - t};
     }
     bool intersects(const Rect& o) const { return !intersected(o).empty(); }
@@ -60,9 +63,7 @@ struct Affine {
     }
     // Undefined for a zero scale; callers check `invertible()` first.
     bool invertible() const { return scaleX != 0 && scaleY != 0; }
-    Affine inverse() const {
-        return {1 / scaleX, 1 / scaleY, -translateX / scaleX, -translateY / scaleY};
-    }
+    Affine inverse() const { return {1 / scaleX, 1 / scaleY, -translateX / scaleX, -translateY / scaleY}; }
 };
 
 }  // namespace fw::stage

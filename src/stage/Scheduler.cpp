@@ -18,31 +18,38 @@ void Scheduler::cancel(TaskId id) {
 }
 
 std::optional<double> Scheduler::nextDueTime() const {
-    if (tasks_.empty()) return std::nullopt;
+    if (tasks_.empty())
+        return std::nullopt;
     return tasks_.begin()->first.first;
 }
 
 void Scheduler::advanceTo(double timeMs) {
     while (!tasks_.empty() && tasks_.begin()->first.first <= timeMs) {
         auto node = tasks_.extract(tasks_.begin());
-        if (node.key().first > now_) now_ = node.key().first;
+        if (node.key().first > now_)
+            now_ = node.key().first;
         node.mapped()();
     }
-    if (timeMs > now_) now_ = timeMs;
+    if (timeMs > now_)
+        now_ = timeMs;
 }
 
 Timer::Timer(Scheduler& scheduler, double delayMs, int repeatCount)
     : scheduler_(scheduler), delayMs_(delayMs), repeatCount_(repeatCount) {}
 
-Timer::~Timer() { stop(); }
+Timer::~Timer() {
+    stop();
+}
 
 void Timer::start() {
-    if (running()) return;
+    if (running())
+        return;
     task_ = scheduler_.callAt(scheduler_.now() + delayMs_, [this] { tick(); });
 }
 
 void Timer::stop() {
-    if (!task_) return;
+    if (!task_)
+        return;
     scheduler_.cancel(*task_);
     task_.reset();
 }
@@ -57,7 +64,8 @@ void Timer::tick() {
     task_ = scheduler_.callAt(scheduler_.now() + delayMs_, [this] { tick(); });
     ++currentCount_;
     bool last = repeatCount_ > 0 && currentCount_ >= repeatCount_;
-    if (last) stop();
+    if (last)
+        stop();
     Event tickEvent(EventType::TimerTick);
     dispatchEvent(tickEvent);
     if (last) {

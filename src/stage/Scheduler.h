@@ -14,7 +14,7 @@ namespace fw::stage {
 // tests advance it by hand, the desktop loop moves it to the real clock, so that 200 ms and
 // 600 ms timers are exact in tests and honest in the app.
 class Scheduler {
-public:
+  public:
     using TaskId = std::uint64_t;
 
     double now() const { return now_; }
@@ -27,7 +27,7 @@ public:
     void advanceTo(double timeMs);
     void advanceBy(double ms) { advanceTo(now_ + ms); }
 
-private:
+  private:
     double now_ = 0;
     TaskId nextId_ = 1;
     std::map<std::pair<double, TaskId>, std::function<void()>> tasks_;
@@ -36,7 +36,7 @@ private:
 // A repeating timer: every `delay` ms it dispatches TimerTick; after `repeatCount` ticks
 // (0: never) it stops and dispatches TimerComplete.
 class Timer : public EventDispatcher {
-public:
+  public:
     Timer(Scheduler& scheduler, double delayMs, int repeatCount = 0);
     ~Timer() override;
 
@@ -49,7 +49,7 @@ public:
     double delay() const { return delayMs_; }
     int repeatCount() const { return repeatCount_; }
 
-private:
+  private:
     void tick();
 
     Scheduler& scheduler_;

@@ -7,7 +7,8 @@ namespace fw::stage {
 Stage::Stage(double width, double height) : width_(width), height_(height) {}
 
 void Stage::resize(double width, double height) {
-    if (width == width_ && height == height_) return;
+    if (width == width_ && height == height_)
+        return;
     width_ = width;
     height_ = height;
     damageAll();
@@ -17,13 +18,15 @@ void Stage::resize(double width, double height) {
 
 void Stage::setColor(std::uint32_t rgb) {
     rgb &= 0xFFFFFFu;
-    if (rgb == color_) return;
+    if (rgb == color_)
+        return;
     color_ = rgb;
     damageAll();
 }
 
 void Stage::setFocus(bool focused) {
-    if (focused == focused_) return;
+    if (focused == focused_)
+        return;
     focused_ = focused;
     Event e(focused ? EventType::Activate : EventType::Deactivate);
     invokeListeners(e);
@@ -39,7 +42,8 @@ namespace {
 // The button that is the target or holds it, if any.
 Button* buttonOf(DisplayObject* node) {
     for (DisplayObject* n = node; n != nullptr; n = n->parent()) {
-        if (auto* b = dynamic_cast<Button*>(n)) return b;
+        if (auto* b = dynamic_cast<Button*>(n))
+            return b;
     }
     return nullptr;
 }
@@ -54,7 +58,8 @@ void dispatchPointer(DisplayObject& target, EventType type, Point p) {
 
 bool Stage::handCursor() const {
     for (DisplayObject* n = hovered_.lock().get(); n != nullptr && n != this; n = n->parent()) {
-        if (n->useHandCursor()) return true;
+        if (n->useHandCursor())
+            return true;
     }
     return false;
 }
@@ -69,14 +74,18 @@ void Stage::setButtonStates() {
     Button* hoveredButton = buttonOf(hovered_.lock().get());
     Button* pressedButton = buttonOf(pressed_.lock().get());
     // Only the hovered button is lit: over, or down while it is also the pressed one.
-    if (auto lit = lit_.lock(); lit && lit.get() != hoveredButton) lit->setState(Button::State::Up);
+    if (auto lit = lit_.lock(); lit && lit.get() != hoveredButton)
+        lit->setState(Button::State::Up);
     lit_.reset();
-    if (hoveredButton == nullptr) return;
+    if (hoveredButton == nullptr)
+        return;
     hoveredButton->setState(hoveredButton == pressedButton ? Button::State::Down : Button::State::Over);
-    lit_ = std::static_pointer_cast<Button>(hoveredButton->shared_from_this());
+    lit_ = std::static_pointer_cast<Button>(hoveredButton->weak_from_this().lock());
 }
 
-void Stage::pointerMove(Point p) { updateHover(p); }
+void Stage::pointerMove(Point p) {
+    updateHover(p);
+}
 
 void Stage::pointerLeave() {
     hovered_.reset();
@@ -88,22 +97,27 @@ void Stage::pointerDown(Point p) {
     pressed_ = target ? target->weak_from_this() : std::weak_ptr<DisplayObject>();
     hovered_ = pressed_;
     setButtonStates();
-    if (target != nullptr) dispatchPointer(*target, EventType::PointerDown, p);
+    if (target != nullptr)
+        dispatchPointer(*target, EventType::PointerDown, p);
 }
 
 void Stage::pointerUp(Point p) {
     DisplayObjectPtr pressed = pressed_.lock();
     pressed_.reset();
     DisplayObjectPtr target;
-    if (DisplayObject* t = targetAt(p)) target = t->shared_from_this();
-    if (target) dispatchPointer(*target, EventType::PointerUp, p);
+    if (DisplayObject* t = targetAt(p))
+        target = t->weak_from_this().lock();
+    if (target)
+        dispatchPointer(*target, EventType::PointerUp, p);
     // The press and the release must land on the same, still living, target.
-    if (target && target == pressed && target->stage() == this) dispatchPointer(*target, EventType::Click, p);
+    if (target && target == pressed && target->stage() == this)
+        dispatchPointer(*target, EventType::Click, p);
     updateHover(p);
 }
 
 void Stage::addDamage(const Rect& r) {
-    if (allDamaged_ || r.empty()) return;
+    if (allDamaged_ || r.empty())
+        return;
     damage_.push_back(r);
 }
 

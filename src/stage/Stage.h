@@ -14,7 +14,7 @@ class Button;
 // It turns pointer input into events, remembers which areas changed, and dispatches Resize,
 // Activate and Deactivate to its own listeners.
 class Stage final : public Container {
-public:
+  public:
     Stage(double width, double height);
 
     double stageWidth() const { return width_; }
@@ -46,7 +46,7 @@ public:
     std::vector<Rect> takeDamage();
     bool hasDamage() const { return allDamaged_ || !damage_.empty(); }
 
-private:
+  private:
     void updateHover(Point p);
     void setButtonStates();
 

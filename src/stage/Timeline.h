@@ -31,7 +31,7 @@ struct Timeline {
 
 // Builds display objects from named symbols (the artwork library implements it).
 class SymbolFactory {
-public:
+  public:
     virtual ~SymbolFactory() = default;
     // A fresh instance with the children of its first frame, its frame set-ups still pending
     // (see DisplayObject::runPendingSetups). Throws std::runtime_error for an unknown symbol.
