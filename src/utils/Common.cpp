@@ -8,23 +8,32 @@ namespace fw::utils {
 namespace {
 
 double hue2rgb(double p, double q, double t) {
-    if (t < 0) t += 1;
-    if (t > 1) t -= 1;
-    if (t < 1.0 / 6) return p + (q - p) * 6 * t;
-    if (t < 1.0 / 2) return q;
-    if (t < 2.0 / 3) return p + (q - p) * (2.0 / 3 - t) * 6;
+    if (t < 0)
+        t += 1;
+    if (t > 1)
+        t -= 1;
+    if (t < 1.0 / 6)
+        return p + (q - p) * 6 * t;
+    if (t < 1.0 / 2)
+        return q;
+    if (t < 2.0 / 3)
+        return p + (q - p) * (2.0 / 3 - t) * 6;
     return p;
 }
 
-int roundHalfUp(double value) { return static_cast<int>(std::floor(value + 0.5)); }
+int roundHalfUp(double value) {
+    return static_cast<int>(std::floor(value + 0.5));
+}
 
 }  // namespace
 
 std::uint32_t Common::wholeBits(double value) {
-    if (!std::isfinite(value)) return 0;
+    if (!std::isfinite(value))
+        return 0;
     constexpr double kTwoTo32 = 4294967296.0;
     double wrapped = std::fmod(std::trunc(value), kTwoTo32);
-    if (wrapped < 0) wrapped += kTwoTo32;
+    if (wrapped < 0)
+        wrapped += kTwoTo32;
     return static_cast<std::uint32_t>(wrapped);
 }
 
@@ -60,7 +69,8 @@ Hsb Common::hex2Hsb(std::uint32_t color) {
     Hsb hsb;
     hsb.s = max == 0 ? 0 : roundHalfUp(100.0 * (max - min) / max);
     hsb.b = roundHalfUp(max / 255.0 * 100);
-    if (max == min) return hsb;
+    if (max == min)
+        return hsb;
 
     // The sextant tests are tried in order; the first that holds gives the hue.
     double hue = 0;
@@ -95,7 +105,8 @@ Triple Common::rgbToHsl(double r, double g, double b) {
     const double max = std::max({r, g, b});
     const double min = std::min({r, g, b});
     const double l = (max + min) / 2;
-    if (max == min) return {0, 0, l};
+    if (max == min)
+        return {0, 0, l};
 
     const double d = max - min;
     const double s = l > 0.5 ? d / (2 - max - min) : d / (max + min);
@@ -111,7 +122,8 @@ Triple Common::rgbToHsl(double r, double g, double b) {
 }
 
 Triple Common::hslToRgb(double h, double s, double l) {
-    if (s == 0) return {l * 255, l * 255, l * 255};
+    if (s == 0)
+        return {l * 255, l * 255, l * 255};
     const double q = l < 0.5 ? l * (1 + s) : l + s - l * s;
     const double p = 2 * l - q;
     return {hue2rgb(p, q, h + 1.0 / 3) * 255, hue2rgb(p, q, h) * 255, hue2rgb(p, q, h - 1.0 / 3) * 255};
@@ -121,7 +133,9 @@ std::uint32_t Common::rgbToUint(const Triple& rgb) {
     return (wholeBits(rgb[0]) << 16) | (wholeBits(rgb[1]) << 8) | wholeBits(rgb[2]);
 }
 
-std::uint32_t Common::hslToUint(const Triple& hsl) { return rgbToUint(hslToRgb(hsl[0], hsl[1], hsl[2])); }
+std::uint32_t Common::hslToUint(const Triple& hsl) {
+    return rgbToUint(hslToRgb(hsl[0], hsl[1], hsl[2]));
+}
 
 IntTriple Common::hex2rgb(std::uint32_t color) {
     return {static_cast<std::int32_t>(color) >> 16, static_cast<std::int32_t>((color >> 8) & 255),

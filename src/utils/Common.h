@@ -29,13 +29,12 @@ struct Hsb {
 // Colour and button functions of the palette toolkit; no instances, no state.
 // A click handler is a stage::Listener, identified by its owner and name.
 class Common {
-public:
+  public:
     Common() = delete;
 
     // Each argument as an unsigned 32-bit integer (fraction dropped, modulo 2^32), in argument order.
     template <class... Colors>
-        requires(std::is_arithmetic_v<Colors> && ...)
-    static ColorList CreateColorArray(Colors... colors) {
+    requires(std::is_arithmetic_v<Colors>&&...) static ColorList CreateColorArray(Colors... colors) {
         return ColorList{toUint32(colors)...};
     }
 
@@ -62,7 +61,7 @@ public:
     // (r << 16) XOR (g << 8) XOR b on the whole parts.
     static std::uint32_t rgb2hex(const Triple& rgb);
 
-private:
+  private:
     // The whole part of a number, modulo 2^32 (NaN and infinities give 0).
     static std::uint32_t wholeBits(double value);
 
