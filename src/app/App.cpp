@@ -1,0 +1,29 @@
+#include "app/App.h"
+
+#include <stdexcept>
+
+#include "app/AppRoot.h"
+#include "app/CheckMarkClip.h"
+#include "app/SettingsPanel.h"
+
+namespace fw::app {
+
+void linkClasses(artwork::Library& library, const platform::Services& services) {
+    library.link<AppRoot>("AppRoot", services);
+    library.link<SettingsPanel>("Settingbox");
+    library.link<CheckMarkClip>("CheckMarkClip");
+}
+
+std::shared_ptr<AppRoot> start(stage::Stage& stage, artwork::Library& library,
+                               const platform::Services& services) {
+    linkClasses(library, services);
+    auto root = std::dynamic_pointer_cast<AppRoot>(library.create("AppRoot"));
+    if (!root)
+        throw std::runtime_error("artwork: the symbol \"AppRoot\" did not build the root class");
+    // The title set-up needs the stage, so the root goes on it before its set-ups run.
+    stage.addChild(root);
+    root->runPendingSetups();
+    return root;
+}
+
+}  // namespace fw::app
