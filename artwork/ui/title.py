@@ -63,11 +63,11 @@ def _title_art():
     _confetti(s)
     _title_word(s, 400, 200, 112)
     _ribbon(s, 400, 268, TAGLINE)
-    _badge(s, 170, 615, 112, ring=SKY, skin=SKIN[2], hair_colour=HAIR[2], style="curly",
+    _badge(s, 170, 615, 112, ring=LILAC, skin=SKIN[2], hair_colour=HAIR[2], style="curly",
            extra="glasses", shirt=SUN)
     _badge(s, 630, 615, 112, ring=MINT, skin=SKIN[0], hair_colour=HAIR[1], style="swoop",
            extra="cat", shirt=BERRY)
-    _badge(s, 400, 560, 168, ring=CORAL, skin=SKIN[1], hair_colour=HAIR[3], style="bob",
+    _badge(s, 400, 560, 168, ring=SKY, skin=SKIN[1], hair_colour=HAIR[3], style="bob",
            extra="bow", shirt=LILAC)
     return s
 
@@ -172,7 +172,6 @@ def _hair(g, style, colour):
     elif style == "swoop":
         g.path("M-48 -2 C-58 -50 -10 -68 16 -62 C44 -56 58 -32 48 0 C42 -22 30 -32 14 -36 "
                "C4 -20 -26 -12 -48 -2 Z", fill=colour, stroke=COCOA, stroke_width=4)
-        g.path("M10 -62 C16 -80 34 -82 40 -70", stroke=COCOA, stroke_width=4)
 
 
 # -- consent dialog ------------------------------------------------------------------------------
