@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cairo.h>
+
+#include "render/PixelRect.h"
+#include "render/RasterCache.h"
+#include "stage/DisplayObject.h"
+
+namespace fw::render {
+
+// Draws a display subtree into a cairo context whose user space is device pixels: drawings come
+// from the raster cache with their effective colour transform applied, containers draw their
+// children back to front, a button only its displayed look, hidden nodes nothing. Only drawings
+// that reach `area` are drawn; the caller clips the context to it.
+class Painter {
+  public:
+    Painter(cairo_t* cr, RasterCache& cache, PixelRect area) : cr_(cr), cache_(cache), area_(area) {}
+
+    // Outline every drawn node's bounds, to see what is where while debugging.
+    void setOutlines(bool on) { outlines_ = on; }
+
+    // `toDevice` maps the node's own space to device pixels; `ct` is its effective transform.
+    void paint(const stage::DisplayObject& node, const stage::Affine& toDevice,
+               const stage::ColorTransform& ct);
+
+    // The device pixels a drawing of these bounds may touch: its enclosing pixels and the one
+    // pixel around them that snapping a raster to whole pixels, or filtering it, can reach.
+    static PixelRect reach(const stage::Rect& deviceBounds) {
+        return PixelRect::enclosing(deviceBounds).inflated(1);
+    }
+
+  private:
+    void paintChild(const stage::DisplayObject& child, const stage::Affine& parentToDevice,
+                    const stage::ColorTransform& parentCt);
+    void paintDrawing(const stage::Drawing& drawing, const stage::Affine& toDevice,
+                      const stage::ColorTransform& ct);
+    void paintRaster(const std::shared_ptr<const SvgGraphic>& svg, const stage::Affine& toDevice,
+                     const stage::ColorTransform& ct);
+    void paintFilledRect(const stage::FilledRect& rect, const stage::Affine& toDevice,
+                         const stage::ColorTransform& ct);
+    void outline(const stage::Rect& deviceBounds);
+
+    cairo_t* cr_;
+    RasterCache& cache_;
+    PixelRect area_;
+    bool outlines_ = false;
+};
+
+}  // namespace fw::render

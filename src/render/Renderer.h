@@ -1,0 +1,50 @@
+#pragma once
+
+#include <vector>
+
+#include "render/Image.h"
+#include "render/PixelRect.h"
+#include "render/RasterCache.h"
+#include "stage/Stage.h"
+
+namespace fw::render {
+
+// Draws a stage frame by frame, recompositing only what changed. Each frame takes the stage's
+// damage, widens it to whole pixels (plus the pixel a snapped raster may reach), merges
+// overlapping areas, and in each area paints the stage colour and then every drawing that
+// reaches it, back to front. Pixels outside the returned areas are left exactly as they were.
+class Renderer {
+  public:
+    explicit Renderer(std::size_t cacheBudgetBytes = std::size_t{256} << 20);
+
+    // Draws into the renderer's own image, sized to the stage (whole pixels, rounded up).
+    // Returns the areas redrawn; empty when nothing changed.
+    std::vector<PixelRect> render(stage::Stage& stage);
+    // Draws into the caller's image (e.g. pixels the desktop uploads to a texture). A target other
+    // than the last one, or of another size, is drawn whole.
+    std::vector<PixelRect> render(stage::Stage& stage, Image& target);
+
+    const Image& image() const { return own_; }
+
+    // Outlines the bounds of every node in magenta; switching redraws the whole stage.
+    void setDebugOutlines(bool on);
+    bool debugOutlines() const { return outlines_; }
+
+    RasterCache& cache() { return cache_; }
+
+  private:
+    RasterCache cache_;
+    Image own_;
+    bool outlines_ = false;
+    bool redrawAll_ = true;
+    const void* lastTarget_ = nullptr;
+    int lastWidth_ = 0, lastHeight_ = 0;
+};
+
+// Draws `root` and its subtree into a new width x height image over opaque white, placed as it
+// is on screen: its concatenated transform and effective colour transform apply, so rendering
+// the stage or a node on it gives the pixels the window shows there. The root's own visibility
+// counts; a hidden ancestor does not hide it. Uses `cache` when given, else a temporary one.
+Image renderToImage(const stage::DisplayObject& root, int width, int height, RasterCache* cache = nullptr);
+
+}  // namespace fw::render

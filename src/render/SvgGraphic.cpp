@@ -1,0 +1,109 @@
+#include "render/SvgGraphic.h"
+
+#include <librsvg/rsvg.h>
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+namespace fw::render {
+
+namespace {
+
+std::runtime_error svgError(const char* what, const std::filesystem::path& file, GError* error) {
+    std::string why = error != nullptr ? error->message : "unknown librsvg error";
+    if (error != nullptr)
+        g_error_free(error);
+    return std::runtime_error(std::string(what) + " " + file.string() + ": " + why);
+}
+
+}  // namespace
+
+SvgGraphic::SvgGraphic(RsvgHandle* handle, std::filesystem::path file, stage::Rect bounds)
+    : handle_(handle), file_(std::move(file)), bounds_(bounds) {
+    gboolean hasWidth = FALSE, hasHeight = FALSE, hasViewBox = FALSE;
+    RsvgLength width{}, height{};
+    RsvgRectangle viewBox{};
+    rsvg_handle_get_intrinsic_dimensions(handle_, &hasWidth, &width, &hasHeight, &height, &hasViewBox,
+                                         &viewBox);
+    double w = 0, h = 0;
+    if (hasViewBox) {
+        // A viewport equal to the viewBox maps one user unit onto one cairo unit.
+        viewportX_ = viewBox.x, viewportY_ = viewBox.y;
+        w = viewBox.width, h = viewBox.height;
+    } else if (!rsvg_handle_get_intrinsic_size_in_pixels(handle_, &w, &h)) {
+        w = bounds_.right(), h = bounds_.bottom();
+    }
+    viewportWidth_ = w;
+    viewportHeight_ = h;
+}
+
+SvgGraphic::~SvgGraphic() {
+    g_object_unref(handle_);
+}
+
+Raster SvgGraphic::rasterize(double scaleX, double scaleY) const {
+    Raster raster;
+    raster.scaleX = scaleX;
+    raster.scaleY = scaleY;
+    const stage::Rect device{bounds_.x * scaleX, bounds_.y * scaleY, bounds_.width * scaleX,
+                             bounds_.height * scaleY};
+    const PixelRect area = PixelRect::enclosing(device);
+    raster.originX = area.x;
+    raster.originY = area.y;
+    raster.image = Image(area.width, area.height);
+    if (raster.image.empty())
+        return raster;
+
+    cairo_t* cr = cairo_create(raster.image.surface());
+    cairo_translate(cr, -area.x, -area.y);
+    cairo_scale(cr, scaleX, scaleY);
+    cairo_rectangle(cr, bounds_.x, bounds_.y, bounds_.width, bounds_.height);
+    cairo_clip(cr);
+    const RsvgRectangle viewport{viewportX_, viewportY_, viewportWidth_, viewportHeight_};
+    GError* error = nullptr;
+    const gboolean ok = rsvg_handle_render_document(handle_, cr, &viewport, &error);
+    cairo_destroy(cr);
+    raster.image.markDirty();
+    if (!ok)
+        throw svgError("cannot draw SVG", file_, error);
+    return raster;
+}
+
+bool SvgGraphic::hitTest(stage::Point local) const {
+    if (!bounds_.contains(local))
+        return false;
+    if (!hitMask_) {
+        Raster r = rasterize(1, 1);
+        auto mask = std::make_unique<HitMask>();
+        mask->originX = r.originX;
+        mask->originY = r.originY;
+        mask->width = r.image.width();
+        mask->height = r.image.height();
+        mask->opaque.resize(static_cast<std::size_t>(mask->width) * static_cast<std::size_t>(mask->height));
+        for (int y = 0; y < mask->height; ++y) {
+            const std::uint32_t* row = r.image.row(y);
+            for (int x = 0; x < mask->width; ++x) {
+                mask->opaque[static_cast<std::size_t>(y * mask->width + x)] = (row[x] >> 24) != 0;
+            }
+        }
+        hitMask_ = std::move(mask);
+    }
+    const int x = static_cast<int>(std::floor(local.x)) - hitMask_->originX;
+    const int y = static_cast<int>(std::floor(local.y)) - hitMask_->originY;
+    if (x < 0 || y < 0 || x >= hitMask_->width || y >= hitMask_->height)
+        return false;
+    return hitMask_->opaque[static_cast<std::size_t>(y * hitMask_->width + x)];
+}
+
+stage::GraphicPtr loadSvgGraphic(const std::filesystem::path& file, stage::Rect bounds) {
+    GFile* gfile = g_file_new_for_path(file.c_str());
+    GError* error = nullptr;
+    RsvgHandle* handle = rsvg_handle_new_from_gfile_sync(gfile, RSVG_HANDLE_FLAGS_NONE, nullptr, &error);
+    g_object_unref(gfile);
+    if (handle == nullptr)
+        throw svgError("cannot load SVG", file, error);
+    return std::shared_ptr<const SvgGraphic>(new SvgGraphic(handle, file, bounds));
+}
+
+}  // namespace fw::render

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "render/Image.h"
+#include "stage/Drawing.h"
+
+using RsvgHandle = struct _RsvgHandle;
+
+namespace fw::render {
+
+// A drawing's pixels at one device scale, cropped to its bounds: pixel (0, 0) of `image` is
+// device pixel (originX, originY) of the drawing's own space scaled by (scaleX, scaleY).
+struct Raster {
+    Image image;
+    int originX = 0;
+    int originY = 0;
+    double scaleX = 1;
+    double scaleY = 1;
+};
+
+// A graphic drawn from an SVG file by librsvg. SVG user units are the drawing's own units, with
+// the viewBox at (0, 0); the bounds are given by the caller (the artwork's manifest), and
+// nothing outside them is drawn or hit.
+class SvgGraphic final : public stage::Graphic {
+  public:
+    ~SvgGraphic() override;
+    SvgGraphic(const SvgGraphic&) = delete;
+    SvgGraphic& operator=(const SvgGraphic&) = delete;
+
+    stage::Rect bounds() const override { return bounds_; }
+    // True where the drawing is not fully transparent, judged on its pixels at scale 1
+    // (rasterised on the first call and kept as a bit mask).
+    bool hitTest(stage::Point local) const override;
+
+    const std::filesystem::path& file() const { return file_; }
+
+    // Draws the bounds at a positive scale into a new raster. Throws std::runtime_error naming
+    // the file when librsvg fails to draw it.
+    Raster rasterize(double scaleX, double scaleY) const;
+
+  private:
+    friend stage::GraphicPtr loadSvgGraphic(const std::filesystem::path&, stage::Rect);
+    SvgGraphic(RsvgHandle* handle, std::filesystem::path file, stage::Rect bounds);
+
+    RsvgHandle* handle_;
+    std::filesystem::path file_;
+    stage::Rect bounds_;
+    // Where the SVG's user space maps onto cairo's (the viewBox, or the document's size).
+    double viewportX_ = 0;
+    double viewportY_ = 0;
+    double viewportWidth_ = 0;
+    double viewportHeight_ = 0;
+
+    struct HitMask {
+        int originX = 0, originY = 0, width = 0, height = 0;
+        std::vector<bool> opaque;
+    };
+    mutable std::unique_ptr<HitMask> hitMask_;
+};
+
+// Loads an SVG drawing. Throws std::runtime_error naming the file and librsvg's reason when the
+// file is missing or does not parse.
+stage::GraphicPtr loadSvgGraphic(const std::filesystem::path& file, stage::Rect bounds);
+
+}  // namespace fw::render
