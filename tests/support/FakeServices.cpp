@@ -1,0 +1,75 @@
+#include "FakeServices.h"
+
+#include <algorithm>
+
+namespace fw::testing {
+
+namespace {
+
+class FakeStore : public platform::KeyValueStore {
+public:
+    FakeStore(FakeStoreProvider& owner, std::string name) : owner_(owner), name_(std::move(name)) {}
+    std::optional<int> getInt(const std::string& key) const override {
+        const auto& values = owner_.data[name_];
+        auto it = values.find(key);
+        return it == values.end() ? std::nullopt : std::optional<int>(it->second);
+    }
+    void setInt(const std::string& key, int value) override {
+        owner_.data[name_][key] = value;
+        ++owner_.writes;
+    }
+
+private:
+    FakeStoreProvider& owner_;
+    std::string name_;
+};
+
+class FakeSound : public platform::Sound {
+public:
+    FakeSound(FakeAudio& owner, std::string asset) : owner_(owner), asset_(std::move(asset)) {}
+    std::shared_ptr<platform::SoundChannel> play(double startMs, int loops) override {
+        if (owner_.failPlays) return nullptr;
+        auto channel = std::make_shared<FakeChannel>();
+        owner_.plays.push_back({asset_, startMs, loops, channel});
+        return channel;
+    }
+
+private:
+    FakeAudio& owner_;
+    std::string asset_;
+};
+
+}  // namespace
+
+std::unique_ptr<platform::KeyValueStore> FakeStoreProvider::open(const std::string& name) {
+    opened.push_back(name);
+    return std::make_unique<FakeStore>(*this, name);
+}
+
+std::shared_ptr<platform::Sound> FakeAudio::load(const std::string& assetName) {
+    loaded.push_back(assetName);
+    return std::make_shared<FakeSound>(*this, assetName);
+}
+
+int FakeAudio::playsOf(const std::string& asset) const {
+    return static_cast<int>(std::count_if(plays.begin(), plays.end(), [&](const Play& p) { return p.asset == asset; }));
+}
+
+void FakeAds::AskConsentRequired(std::function<void()> onRequired, std::function<void()> onNotRequired) {
+    ++asks;
+    onRequired_ = std::move(onRequired);
+    onNotRequired_ = std::move(onNotRequired);
+}
+
+void FakeAds::answer(bool consentRequired) {
+    auto callback = consentRequired ? std::move(onRequired_) : std::move(onNotRequired_);
+    onRequired_ = nullptr;
+    onNotRequired_ = nullptr;
+    if (callback) callback();
+}
+
+int FakeLog::count(const std::string& text) const {
+    return static_cast<int>(std::count(lines.begin(), lines.end(), text));
+}
+
+}  // namespace fw::testing

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Services.h"
+#include "stage/Random.h"
+#include "stage/Scheduler.h"
+
+namespace fw::testing {
+
+// In-memory stores that outlive the app that opened them, like files do.
+class FakeStoreProvider : public platform::StoreProvider {
+public:
+    std::unique_ptr<platform::KeyValueStore> open(const std::string& name) override;
+    std::map<std::string, std::map<std::string, int>> data;
+    std::vector<std::string> opened;
+    int writes = 0;
+};
+
+class FakeUrlOpener : public platform::UrlOpener {
+public:
+    void open(const std::string& url) override { opened.push_back(url); }
+    std::vector<std::string> opened;
+};
+
+class FakeChannel : public platform::SoundChannel {
+public:
+    void setVolume(double v) override { volume_ = v; }
+    double volume() const override { return volume_; }
+
+private:
+    double volume_ = 1.0;
+};
+
+// Records every playback: which sound, from where, how often, and its channel.
+class FakeAudio : public platform::Audio {
+public:
+    struct Play {
+        std::string asset;
+        double startMs;
+        int loops;
+        std::shared_ptr<FakeChannel> channel;
+    };
+    std::shared_ptr<platform::Sound> load(const std::string& assetName) override;
+    int playsOf(const std::string& asset) const;
+    std::vector<Play> plays;
+    std::vector<std::string> loaded;
+    bool failPlays = false;  // as when no channel is free
+};
+
+// A scripted advertising service: the test answers the consent question when it likes.
+class FakeAds : public platform::AdConsentService {
+public:
+    void AskConsentRequired(std::function<void()> onRequired, std::function<void()> onNotRequired) override;
+    void RecordOptIn() override { ++optIns; }
+    void RecordOptOut() override { ++optOuts; }
+    bool IsAdReady() override {
+        ++readyQueries;
+        return adReady;
+    }
+    void ShowAd() override { ++shown; }
+
+    // Runs the callback the service would run; each question is answered once.
+    void answer(bool consentRequired);
+
+    int asks = 0, optIns = 0, optOuts = 0, readyQueries = 0, shown = 0;
+    bool adReady = false;
+
+private:
+    std::function<void()> onRequired_, onNotRequired_;
+};
+
+class FakeAppControl : public platform::AppControl {
+public:
+    void quit() override { ++quits; }
+    int quits = 0;
+};
+
+class FakeLog : public platform::DebugLog {
+public:
+    void line(const std::string& text) override { lines.push_back(text); }
+    int count(const std::string& text) const;
+    std::vector<std::string> lines;
+};
+
+// Every service faked, with a virtual clock and a seeded random source.
+struct FakeServices {
+    FakeStoreProvider stores;
+    FakeUrlOpener urls;
+    FakeAudio audio;
+    FakeAds ads;
+    FakeAppControl app;
+    FakeLog log;
+    stage::Scheduler clock;
+    stage::SeededRandom random{12345};
+
+    platform::Services services() {
+        return {&stores, &urls, &audio, &ads, &app, &log, &clock, &random};
+    }
+};
+
+}  // namespace fw::testing
