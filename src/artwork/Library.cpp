@@ -1,0 +1,204 @@
+#include "artwork/Library.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <stdexcept>
+#include <system_error>
+#include <tuple>
+
+#include "artwork/Where.h"
+#include "stage/Button.h"
+
+namespace fw::artwork {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using where::quote;
+
+struct CloseFile {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using FileHandle = std::unique_ptr<std::FILE, CloseFile>;
+
+[[noreturn]] void failFile(const fs::path& file, const std::string& place, const std::string& problem) {
+    throw LoadError(file.string(), place.empty() ? problem : place + ": " + problem);
+}
+
+// Opens a file the library needs; `place` says which symbol names it (empty for the manifest).
+FileHandle openReadable(const fs::path& file, const std::string& place) {
+    std::error_code ec;
+    fs::file_status status = fs::status(file, ec);
+    if (status.type() == fs::file_type::not_found)
+        failFile(file, place, "file not found");
+    if (ec)
+        failFile(file, place, "cannot be read: " + ec.message());
+    if (!fs::is_regular_file(status))
+        failFile(file, place, "not a regular file");
+    FileHandle handle(std::fopen(file.c_str(), "rb"));
+    if (!handle)
+        failFile(file, place, std::string("cannot be read: ") + std::strerror(errno));
+    return handle;
+}
+
+std::string readText(const fs::path& file) {
+    FileHandle handle = openReadable(file, "");
+    std::string text;
+    char buffer[65536];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, handle.get())) > 0)
+        text.append(buffer, n);
+    if (std::ferror(handle.get()))
+        failFile(file, "", std::string("cannot be read: ") + std::strerror(errno));
+    return text;
+}
+
+fs::path absoluteFolder(const fs::path& folder) {
+    std::error_code ec;
+    fs::path absolute = fs::absolute(folder, ec).lexically_normal();
+    if (ec || folder.empty()) {
+        throw LoadError((folder / "library.json").string(), "the library folder cannot be resolved");
+    }
+    // "art/" names the same folder as "art"; keep the plain form for folder() and messages.
+    if (!absolute.has_filename() && absolute.has_relative_path())
+        absolute = absolute.parent_path();
+    return absolute;
+}
+
+stage::GraphicPtr loadGraphic(const DrawingLoader& loadDrawing, const fs::path& file, stage::Rect bounds,
+                              const std::string& place) {
+    openReadable(file, place);
+    stage::GraphicPtr graphic;
+    try {
+        graphic = loadDrawing(file, bounds);
+    } catch (const std::exception& e) {
+        failFile(file, place, std::string("not a usable SVG: ") + e.what());
+    }
+    if (!graphic)
+        failFile(file, place, "the drawing loader returned no graphic");
+    return graphic;
+}
+
+}  // namespace
+
+Library::Library(const fs::path& folder, DrawingLoader loadDrawing, stage::Scheduler* scheduler)
+    : folder_(absoluteFolder(folder)), scheduler_(scheduler) {
+    if (!loadDrawing)
+        throw std::runtime_error("fw::artwork::Library needs a drawing loader");
+    const fs::path manifestPath = folder_ / "library.json";
+    Manifest manifest = parseManifest(readText(manifestPath), manifestPath.string());
+    frameRate_ = manifest.frameRate;
+    for (auto& [name, symbol] : manifest.symbols)
+        symbols_.emplace(name, Entry{std::move(symbol), nullptr});
+    loadFiles(loadDrawing);
+}
+
+void Library::loadFiles(const DrawingLoader& loadDrawing) {
+    // A file is loaded once for all the drawings that show it with the same bounds.
+    std::map<std::tuple<std::string, double, double, double, double>, stage::GraphicPtr> loaded;
+    for (auto& [name, entry] : symbols_) {
+        const std::string place = where::symbol(name);
+        if (const auto* sound = std::get_if<SoundSymbol>(&entry.symbol)) {
+            openReadable(folder_ / sound->file, place);
+        } else if (const auto* drawing = std::get_if<DrawingSymbol>(&entry.symbol)) {
+            const fs::path file = (folder_ / drawing->file).lexically_normal();
+            const stage::Rect& b = drawing->bounds;
+            stage::GraphicPtr& graphic = loaded[{file.string(), b.x, b.y, b.width, b.height}];
+            if (!graphic)
+                graphic = loadGraphic(loadDrawing, file, b, place);
+            entry.graphic = graphic;
+        }
+    }
+}
+
+const Library::Entry& Library::entry(std::string_view symbol) const {
+    auto it = symbols_.find(symbol);
+    if (it == symbols_.end())
+        throw std::runtime_error("unknown symbol " + quote(std::string(symbol)));
+    return it->second;
+}
+
+const Symbol& Library::definition(std::string_view symbol, SymbolKind expected) const {
+    const Symbol& def = entry(symbol).symbol;
+    if (kindOf(def) != expected) {
+        throw std::runtime_error(where::symbol(std::string(symbol)) + " is a " + kindName(kindOf(def)) +
+                                 ", not a " + kindName(expected));
+    }
+    return def;
+}
+
+bool Library::has(std::string_view symbol) const {
+    return symbols_.find(symbol) != symbols_.end();
+}
+
+SymbolKind Library::kind(std::string_view symbol) const {
+    return kindOf(entry(symbol).symbol);
+}
+
+fs::path Library::soundFile(std::string_view symbol) const {
+    return (folder_ / std::get<SoundSymbol>(definition(symbol, SymbolKind::Sound)).file).lexically_normal();
+}
+
+const stage::Timeline& Library::timeline(std::string_view symbol) const {
+    return *std::get<ClipSymbol>(definition(symbol, SymbolKind::Clip)).timeline;
+}
+
+void Library::link(const std::string& symbol, ClipFactory factory) {
+    if (!has(symbol))
+        throw std::runtime_error("cannot link unknown symbol " + quote(symbol));
+    if (kind(symbol) != SymbolKind::Clip) {
+        throw std::runtime_error("cannot link " + where::symbol(symbol) + ": it is a " +
+                                 kindName(kind(symbol)) + ", and only clips can be linked to a class");
+    }
+    if (!factory)
+        throw std::runtime_error("cannot link " + where::symbol(symbol) + " to an empty factory");
+    if (!links_.emplace(symbol, std::move(factory)).second) {
+        throw std::runtime_error("cannot link " + where::symbol(symbol) + ": it is linked already");
+    }
+}
+
+stage::DisplayObjectPtr Library::create(const std::string& symbol) {
+    const Symbol& def = entry(symbol).symbol;
+    switch (kindOf(def)) {
+        case SymbolKind::Clip: {
+            stage::ClipInit init{symbol, std::get<ClipSymbol>(def).timeline, this};
+            auto linked = links_.find(symbol);
+            if (linked == links_.end())
+                return std::make_shared<stage::Clip>(init);
+            std::shared_ptr<stage::Clip> clip = linked->second(init);
+            if (!clip)
+                throw std::runtime_error("the class linked to " + where::symbol(symbol) + " built nothing");
+            return clip;
+        }
+        case SymbolKind::Drawing:
+            return std::make_shared<stage::Drawing>(entry(symbol).graphic);
+        case SymbolKind::Button: {
+            // One after the other, so that the looks are built in a fixed order.
+            const auto& button = std::get<ButtonSymbol>(def);
+            auto up = create(button.up);
+            auto over = create(button.over);
+            auto down = create(button.down);
+            auto hit = create(button.hit);
+            return std::make_shared<stage::Button>(std::move(up), std::move(over), std::move(down),
+                                                   std::move(hit));
+        }
+        case SymbolKind::Sound:
+            break;
+    }
+    throw std::runtime_error(where::symbol(symbol) + " is a sound, which has no display object");
+}
+
+stage::DisplayObjectPtr Library::instantiate(const std::string& symbol) {
+    stage::DisplayObjectPtr node = create(symbol);
+    node->runPendingSetups();
+    return node;
+}
+
+void Library::throwNotBuiltAs(const std::string& symbol) {
+    throw std::runtime_error(where::symbol(symbol) +
+                             " does not build the requested class; link that class to it first");
+}
+
+}  // namespace fw::artwork

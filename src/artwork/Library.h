@@ -1,0 +1,106 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "artwork/LoadError.h"
+#include "artwork/Manifest.h"
+#include "stage/Clip.h"
+#include "stage/Drawing.h"
+#include "stage/Timeline.h"
+
+namespace fw::stage {
+class Scheduler;
+}
+
+namespace fw::artwork {
+
+// Turns one SVG file into a graphic with the bounds the manifest gives it; throws
+// std::runtime_error when the file does not parse. Injected so that this library needs no
+// renderer (the app passes fw::render::loadSvgGraphic).
+using DrawingLoader = std::function<stage::GraphicPtr(const std::filesystem::path& file, stage::Rect bounds)>;
+
+// Builds the C++ class linked to a clip symbol; the class passes the init on to stage::Clip.
+using ClipFactory = std::function<std::shared_ptr<stage::Clip>(const stage::ClipInit&)>;
+
+// The artwork library: library.json and the drawings and sounds beside it, checked in full when
+// it loads, and the factory that instantiates its symbols.
+//
+// Instances keep a pointer to the library that built them (their clips build children from it
+// as they change frames), so the library must outlive every instance; it cannot be moved.
+class Library final : public stage::SymbolFactory {
+  public:
+    // Loads `folder`/library.json and every file it names, each drawing file once (per bounds).
+    // Throws LoadError, naming the file at fault and what is wrong, on the first problem found.
+    Library(const std::filesystem::path& folder, DrawingLoader loadDrawing,
+            stage::Scheduler* scheduler = nullptr);
+    Library(const Library&) = delete;
+    Library& operator=(const Library&) = delete;
+
+    // Absolute.
+    const std::filesystem::path& folder() const { return folder_; }
+    double frameRate() const { return frameRate_; }
+
+    bool has(std::string_view symbol) const;
+    // Misuse below (an unknown symbol, or one of the wrong kind) throws std::runtime_error.
+    SymbolKind kind(std::string_view symbol) const;
+    // Absolute path of a sound symbol's WAV file.
+    std::filesystem::path soundFile(std::string_view symbol) const;
+    const stage::Timeline& timeline(std::string_view symbol) const;
+
+    // Makes every instance of a clip symbol, wherever it is placed, an instance of a C++ class.
+    // Refuses an unknown or non-clip symbol, and a second link of the same symbol.
+    void link(const std::string& symbol, ClipFactory factory);
+    // Links T, built as std::make_shared<T>(init, args...); the arguments are copied (pass
+    // std::ref for one the class keeps by reference).
+    template <class T, class... Args>
+    void link(const std::string& symbol, Args... args) {
+        static_assert(std::is_base_of_v<stage::Clip, T>,
+                      "only clip symbols can be linked, so T must be a stage::Clip");
+        link(symbol, ClipFactory([args...](const stage::ClipInit& init) -> std::shared_ptr<stage::Clip> {
+                 return std::make_shared<T>(init, args...);
+             }));
+    }
+
+    // A fresh, unnamed instance with its frame set-ups still pending: the building block that
+    // clips use for their children. Refuses an unknown symbol and a sound.
+    stage::DisplayObjectPtr create(const std::string& symbol) override;
+    stage::Scheduler* scheduler() override { return scheduler_; }
+
+    // A fresh instance, set up and ready to use: create() followed by runPendingSetups().
+    stage::DisplayObjectPtr instantiate(const std::string& symbol);
+    // The same, as the class linked to the symbol; refuses a symbol that builds another class
+    // (usually: T was not linked to it before).
+    template <class T>
+    std::shared_ptr<T> instantiate(const std::string& symbol) {
+        auto node = std::dynamic_pointer_cast<T>(create(symbol));
+        if (!node)
+            throwNotBuiltAs(symbol);
+        node->runPendingSetups();
+        return node;
+    }
+
+  private:
+    struct Entry {
+        Symbol symbol;
+        stage::GraphicPtr graphic;  // drawings only, shared by all instances
+    };
+
+    const Entry& entry(std::string_view symbol) const;
+    const Symbol& definition(std::string_view symbol, SymbolKind expected) const;
+    [[noreturn]] static void throwNotBuiltAs(const std::string& symbol);
+    void loadFiles(const DrawingLoader& loadDrawing);
+
+    std::filesystem::path folder_;
+    stage::Scheduler* scheduler_;
+    double frameRate_ = 24;
+    std::map<std::string, Entry, std::less<>> symbols_;
+    std::map<std::string, ClipFactory, std::less<>> links_;
+};
+
+}  // namespace fw::artwork

@@ -1,0 +1,313 @@
+#include "artwork/Manifest.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <initializer_list>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <vector>
+
+#include "artwork/LoadError.h"
+#include "artwork/Where.h"
+
+namespace fw::artwork {
+
+const char* kindName(SymbolKind kind) {
+    switch (kind) {
+        case SymbolKind::Clip:
+            return "clip";
+        case SymbolKind::Drawing:
+            return "drawing";
+        case SymbolKind::Button:
+            return "button";
+        case SymbolKind::Sound:
+            return "sound";
+    }
+    return "?";
+}
+
+namespace {
+
+using nlohmann::json;
+using where::quote;
+
+// Reads one JSON object of the manifest; every fault names the file and the place in it.
+class Fields {
+  public:
+    Fields(const std::string& file, std::string place, const json& object)
+        : file_(file), place_(std::move(place)), object_(object) {
+        if (!object.is_object())
+            fail("must be an object, not " + typeOf(object));
+    }
+
+    [[noreturn]] void fail(const std::string& problem) const {
+        throw LoadError(file_, place_.empty() ? problem : place_ + ": " + problem);
+    }
+
+    // Unknown fields are refused so that a misspelt optional field cannot silently fall back to
+    // its default.
+    void allowOnly(std::initializer_list<const char*> keys) const {
+        for (const auto& item : object_.items()) {
+            bool known = false;
+            for (const char* key : keys)
+                known = known || item.key() == key;
+            if (!known)
+                fail("unknown field " + quote(item.key()));
+        }
+    }
+
+    bool has(const char* key) const { return object_.contains(key); }
+
+    const json& required(const char* key) const {
+        auto it = object_.find(key);
+        if (it == object_.end())
+            fail("missing field " + quote(key));
+        return *it;
+    }
+
+    std::string string(const char* key) const {
+        const json& value = required(key);
+        if (!value.is_string())
+            wrongType(key, "a string", value);
+        return value.get<std::string>();
+    }
+
+    std::string optionalString(const char* key, const std::string& fallback) const {
+        return has(key) ? string(key) : fallback;
+    }
+
+    double number(const char* key) const { return numberValue(key, required(key)); }
+
+    double optionalNumber(const char* key, double fallback) const {
+        return has(key) ? number(key) : fallback;
+    }
+
+    double positiveNumber(const char* key) const {
+        double value = number(key);
+        if (!(value > 0))
+            fail(quote(key) + " must be above 0");
+        return value;
+    }
+
+    int integer(const char* key) const { return integerValue(key, required(key)); }
+
+    // A fixed-length array of numbers such as [first, last] or [x, y, width, height].
+    std::vector<double> numbers(const char* key, std::size_t count, const char* shape, bool whole) const {
+        const json& value = required(key);
+        if (!value.is_array() || value.size() != count)
+            fail(quote(key) + " must be " + shape);
+        std::vector<double> out;
+        for (const json& item : value) {
+            bool ok = whole ? item.is_number_integer() : item.is_number();
+            if (!ok)
+                fail(quote(key) + " must be " + shape);
+            out.push_back(whole ? integerValue(key, item) : item.get<double>());
+        }
+        return out;
+    }
+
+    // A file inside the library folder: relative, and never climbing out of it.
+    std::string file(const char* key) const {
+        std::string path = string(key);
+        if (path.empty())
+            fail(quote(key) + " is empty");
+        std::filesystem::path p(path);
+        if (p.has_root_path())
+            fail("file " + quote(path) + " must be relative to the library folder");
+        for (const auto& part : p) {
+            if (part == "..")
+                fail("file " + quote(path) + " leaves the library folder");
+        }
+        return path;
+    }
+
+  private:
+    static std::string typeOf(const json& value) {
+        std::string type = value.type_name();
+        return (type == "array" || type == "object" ? "an " : "a ") + type;
+    }
+
+    [[noreturn]] void wrongType(const char* key, const char* expected, const json& value) const {
+        fail(quote(key) + " must be " + expected + ", not " + typeOf(value));
+    }
+
+    double numberValue(const char* key, const json& value) const {
+        if (!value.is_number())
+            wrongType(key, "a number", value);
+        return value.get<double>();
+    }
+
+    int integerValue(const char* key, const json& value) const {
+        if (!value.is_number_integer())
+            wrongType(key, "a whole number", value);
+        constexpr auto max = static_cast<std::uint64_t>(std::numeric_limits<int>::max());
+        if (value.is_number_unsigned()) {
+            if (value.get<std::uint64_t>() > max)
+                fail(quote(key) + " is too large");
+            return static_cast<int>(value.get<std::uint64_t>());
+        }
+        auto signedValue = value.get<std::int64_t>();
+        if (signedValue < std::numeric_limits<int>::min() || signedValue > std::numeric_limits<int>::max()) {
+            fail(quote(key) + " is out of range");
+        }
+        return static_cast<int>(signedValue);
+    }
+
+    const std::string& file_;
+    std::string place_;
+    const json& object_;
+};
+
+stage::Placement readPlacement(const std::string& file, const std::string& clip, std::size_t index,
+                               const json& value, int totalFrames) {
+    // The name comes first so that every later fault can point at the placement by it.
+    std::string name;
+    if (value.is_object()) {
+        auto it = value.find("name");
+        if (it != value.end() && it->is_string())
+            name = it->get<std::string>();
+    }
+    Fields f(file, where::placement(clip, index, name), value);
+    f.allowOnly({"name", "symbol", "frames", "x", "y", "scaleX", "scaleY"});
+
+    stage::Placement p;
+    p.name = f.optionalString("name", "");
+    p.symbol = f.string("symbol");
+    std::vector<double> span = f.numbers("frames", 2, "[first, last], two whole numbers", true);
+    p.firstFrame = static_cast<int>(span[0]);
+    p.lastFrame = static_cast<int>(span[1]);
+    std::string spanText = "[" + std::to_string(p.firstFrame) + ", " + std::to_string(p.lastFrame) + "]";
+    if (p.lastFrame < p.firstFrame)
+        f.fail("frame span " + spanText + " ends before it starts");
+    if (p.firstFrame < 1 || p.lastFrame > totalFrames) {
+        f.fail("frame span " + spanText + " outside 1.." + std::to_string(totalFrames));
+    }
+    p.transform.translateX = f.optionalNumber("x", 0);
+    p.transform.translateY = f.optionalNumber("y", 0);
+    p.transform.scaleX = f.optionalNumber("scaleX", 1);
+    p.transform.scaleY = f.optionalNumber("scaleY", 1);
+    return p;
+}
+
+ClipSymbol readClip(const std::string& file, const std::string& name, const Fields& f, double libraryRate) {
+    f.allowOnly({"kind", "frames", "placements", "frameRate"});
+    auto timeline = std::make_shared<stage::Timeline>();
+    timeline->totalFrames = f.integer("frames");
+    if (timeline->totalFrames < 1)
+        f.fail("\"frames\" must be at least 1");
+    timeline->frameRate = f.has("frameRate") ? f.positiveNumber("frameRate") : libraryRate;
+    const json& placements = f.required("placements");
+    if (!placements.is_array())
+        f.fail("\"placements\" must be an array");
+    for (std::size_t i = 0; i < placements.size(); ++i) {
+        timeline->placements.push_back(readPlacement(file, name, i, placements[i], timeline->totalFrames));
+    }
+    return {std::move(timeline)};
+}
+
+DrawingSymbol readDrawing(const Fields& f) {
+    f.allowOnly({"kind", "file", "bounds"});
+    DrawingSymbol d;
+    d.file = f.file("file");
+    std::vector<double> b = f.numbers("bounds", 4, "[x, y, width, height], four numbers", false);
+    if (b[2] < 0 || b[3] < 0)
+        f.fail("\"bounds\" has a negative width or height");
+    d.bounds = {b[0], b[1], b[2], b[3]};
+    return d;
+}
+
+ButtonSymbol readButton(const Fields& f) {
+    f.allowOnly({"kind", "up", "over", "down", "hit"});
+    ButtonSymbol b;
+    b.up = f.string("up");
+    b.over = f.optionalString("over", b.up);
+    b.down = f.optionalString("down", b.up);
+    b.hit = f.optionalString("hit", b.up);
+    return b;
+}
+
+SoundSymbol readSound(const Fields& f) {
+    f.allowOnly({"kind", "file"});
+    return {f.file("file")};
+}
+
+Symbol readSymbol(const std::string& file, const std::string& name, const json& value, double libraryRate) {
+    Fields f(file, where::symbol(name), value);
+    std::string kind = f.string("kind");
+    if (kind == "clip")
+        return readClip(file, name, f, libraryRate);
+    if (kind == "drawing")
+        return readDrawing(f);
+    if (kind == "button")
+        return readButton(f);
+    if (kind == "sound")
+        return readSound(f);
+    f.fail("unknown kind " + quote(kind) + " (expected clip, drawing, button or sound)");
+}
+
+// nlohmann keeps the last of two equal keys without a word; a copied symbol whose name was not
+// changed would silently replace the original, so equal keys are refused.
+json parseJson(std::string_view text, const std::string& file) {
+    std::vector<std::set<std::string>> keysPerObject;
+    std::string duplicate;
+    auto watch = [&](int, json::parse_event_t event, json& parsed) {
+        switch (event) {
+            case json::parse_event_t::object_start:
+                keysPerObject.emplace_back();
+                break;
+            case json::parse_event_t::object_end:
+                keysPerObject.pop_back();
+                break;
+            case json::parse_event_t::key:
+                if (!keysPerObject.back().insert(parsed.get<std::string>()).second && duplicate.empty()) {
+                    duplicate = parsed.get<std::string>();
+                }
+                break;
+            case json::parse_event_t::array_start:
+            case json::parse_event_t::array_end:
+            case json::parse_event_t::value:
+                break;
+        }
+        return true;
+    };
+    json doc;
+    try {
+        doc = json::parse(text.begin(), text.end(), watch);
+    } catch (const json::parse_error& e) {
+        // Drop the library's "[json.exception.parse_error.101] " prefix; keep the position.
+        std::string what = e.what();
+        auto start = what.find("] ");
+        throw LoadError(file,
+                        "malformed JSON: " + (start == std::string::npos ? what : what.substr(start + 2)));
+    }
+    if (!duplicate.empty())
+        throw LoadError(file, "malformed JSON: key " + quote(duplicate) + " appears twice");
+    return doc;
+}
+
+}  // namespace
+
+Manifest parseManifest(std::string_view text, const std::string& fileName) {
+    json doc = parseJson(text, fileName);
+    Fields top(fileName, "", doc);
+    top.allowOnly({"format", "frameRate", "symbols"});
+    if (top.integer("format") != 1) {
+        top.fail("\"format\" is " + std::to_string(top.integer("format")) + "; this app reads format 1");
+    }
+    Manifest manifest;
+    manifest.frameRate = top.positiveNumber("frameRate");
+    const json& symbols = top.required("symbols");
+    if (!symbols.is_object())
+        top.fail("\"symbols\" must be an object");
+    for (const auto& item : symbols.items()) {
+        if (item.key().empty())
+            top.fail("a symbol has an empty name");
+        manifest.symbols.emplace(item.key(),
+                                 readSymbol(fileName, item.key(), item.value(), manifest.frameRate));
+    }
+    checkReferences(manifest, fileName);
+    return manifest;
+}
+
+}  // namespace fw::artwork
