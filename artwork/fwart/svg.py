@@ -146,6 +146,12 @@ class Svg:
     def group(self, translate=(0.0, 0.0), scale=(1.0, 1.0), opacity=None):
         return _Group(self, translate, scale, opacity)
 
+    def clipped(self, d):
+        """A group whose content shows only inside path d (shading kept within a silhouette)."""
+        cid = f"clip{len(self.defs)}"
+        self.defs.append(f"<clipPath id='{cid}'><path d={quoteattr(d)}/></clipPath>")
+        return _Clip(self, cid)
+
     def to_string(self):
         defs = f"<defs>{''.join(self.defs)}</defs>" if self.defs else ""
         return (f"<svg xmlns='http://www.w3.org/2000/svg' width='{self.width}' height='{self.height}' "
@@ -166,6 +172,18 @@ class _Group:
 
     def __exit__(self, *exc):
         self.svg._stack.pop()
+        self.svg.parts.append("</g>")
+
+
+class _Clip:
+    def __init__(self, svg, cid):
+        self.svg, self.cid = svg, cid
+
+    def __enter__(self):
+        self.svg.parts.append(f"<g clip-path='url(#{self.cid})'>")
+        return self.svg
+
+    def __exit__(self, *exc):
         self.svg.parts.append("</g>")
 
 
