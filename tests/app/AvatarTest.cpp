@@ -7,7 +7,7 @@ namespace fw::testing {
 namespace {
 
 class AvatarOps : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { app.click("Firstassets/Firstbutton"); }
     app::AppRoot& root() { return app.root(); }
     int depth(const char* name) { return root().Character->childIndex(&root().avatar().child(name)); }
@@ -19,8 +19,9 @@ TEST_F(AvatarOps, FrameNumbersOutsideALayerShowTheNearestEnd) {
         const char* layer;
         int sent, shown;
     };
-    for (Case c : {Case{"Effect", 0, 1}, Case{"Effect", -3, 1}, Case{"Effect", 9, 7}, Case{"Hairfront1", 26, 25},
-                   Case{"Tattoo5", 5, 4}, Case{"Tattoo1", 8, 7}, Case{"Hairback1", 18, 17}, Case{"Nose", 10, 10}}) {
+    for (Case c :
+         {Case{"Effect", 0, 1}, Case{"Effect", -3, 1}, Case{"Effect", 9, 7}, Case{"Hairfront1", 26, 25},
+          Case{"Tattoo5", 5, 4}, Case{"Tattoo1", 8, 7}, Case{"Hairback1", 18, 17}, Case{"Nose", 10, 10}}) {
         int last = root().avatar().layer(c.layer).totalFrames();
         root().SetVariant(c.layer, c.sent);
         EXPECT_EQ(root().GetVariant(c.layer), std::min(c.shown == 1 ? 1 : last, std::max(1, c.sent)))
@@ -47,15 +48,18 @@ TEST_F(AvatarOps, VariantTintVisibilityAndStackingAreIndependent) {
 
 TEST_F(AvatarOps, EverySwapPairRestoresOnASecondSwapAndMovesOnlyThePair) {
     std::vector<int> authored;
-    for (const auto& child : root().Character->children()) authored.push_back(root().Character->childIndex(child.get()));
+    for (const auto& child : root().Character->children())
+        authored.push_back(root().Character->childIndex(child.get()));
     auto order = [&] {
         std::vector<std::string> names;
-        for (const auto& child : root().Character->children()) names.push_back(child->name());
+        for (const auto& child : root().Character->children())
+            names.push_back(child->name());
         return names;
     };
     const auto before = order();
     for (const auto& row : app::kLayerCatalogue) {
-        if (row.swapPartner.empty() || row.child > row.swapPartner) continue;
+        if (row.swapPartner.empty() || row.child > row.swapPartner)
+            continue;
         int a = depth(std::string(row.child).c_str()), b = depth(std::string(row.swapPartner).c_str());
         root().SwapDepths(row.child, row.swapPartner);
         EXPECT_EQ(depth(std::string(row.child).c_str()), b) << row.child;

@@ -9,7 +9,7 @@ namespace {
 constexpr const char* kStore = "FacewrightGDPR";
 
 class ConsentGate : public ::testing::Test {
-protected:
+  protected:
     bool dialogShown() { return app.find("GDPR_Menu")->visible(); }
     bool inEditor() { return app.root().currentFrame() == 2; }
     std::optional<int> stored() {
@@ -26,7 +26,7 @@ TEST_F(ConsentGate, FirstLaunchWhereConsentIsRequired) {
     app.fakes().ads.answer(true);
     EXPECT_TRUE(dialogShown());
 
-    app.click("Firstassets/Firstbutton");
+    app.dispatchClick("Firstassets/Firstbutton");  // the dialog covers it
     EXPECT_FALSE(inEditor()) << "start does nothing while consent is needed";
     EXPECT_EQ(app.fakes().ads.readyQueries, 0);
 
@@ -77,7 +77,8 @@ TEST(ConsentGateStored, AStoredChoiceSkipsTheQuestionAndThePrivacyButtonReopensT
         EXPECT_TRUE(app.find("GDPR_Menu")->visible());
         EXPECT_TRUE(app.fakes().urls.opened.empty());
         app.click("GDPR_Menu/optIn_Btn");
-        EXPECT_EQ(app.fakes().stores.data[kStore]["consentPicked"], 1) << "a new choice replaces the stored one";
+        EXPECT_EQ(app.fakes().stores.data[kStore]["consentPicked"], 1)
+            << "a new choice replaces the stored one";
         app.click("Firstassets/Firstbutton");
         EXPECT_EQ(app.root().currentFrame(), 2);
     }
@@ -131,7 +132,8 @@ struct TitleCase {
 
 TEST(TitleLayout, NarrowWindowsFitTheWidthOthersTheHeight) {
     // 720 x 1000 is just below 0.7207 of the height: the first case.
-    for (TitleCase c : {TitleCase{720, 1000, 720, 0}, TitleCase{1600, 1000, 0, 1000}, TitleCase{600, 1200, 600, 0}}) {
+    for (TitleCase c :
+         {TitleCase{720, 1000, 720, 0}, TitleCase{1600, 1000, 0, 1000}, TitleCase{600, 1200, 600, 0}}) {
         AppHarness app(c.width, c.height);
         for (const char* name : {"Firstassets", "GDPR_Menu"}) {
             auto* clip = app.find(name);

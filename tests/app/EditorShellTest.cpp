@@ -11,7 +11,7 @@ constexpr const char* kMusic = "_2FuzzballParade";
 
 // An app that has passed the gate and opened the editor.
 class Editor : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         app.click("Firstassets/Firstbutton");
         ASSERT_EQ(app.root().currentFrame(), 2);
@@ -19,17 +19,21 @@ protected:
     int clicks() { return app.fakes().audio.playsOf(kClick); }
     double lastClickVolume() {
         for (auto it = app.fakes().audio.plays.rbegin(); it != app.fakes().audio.plays.rend(); ++it) {
-            if (it->asset == kClick) return it->channel->volume();
+            if (it->asset == kClick)
+                return it->channel->volume();
         }
         return -1;
     }
     const FakeAudio::Play& music() {
         for (auto& p : app.fakes().audio.plays) {
-            if (p.asset == kMusic) return p;
+            if (p.asset == kMusic)
+                return p;
         }
         throw std::runtime_error("no music");
     }
-    stage::Clip& toggle(const char* name) { return dynamic_cast<stage::Clip&>(*app.find(std::string("Settingboxes/Settingbox/") + name)); }
+    stage::Clip& toggle(const char* name) {
+        return dynamic_cast<stage::Clip&>(*app.find(std::string("Settingboxes/Settingbox/") + name));
+    }
     void openSettings() { app.click("Panels3landscape/Settingbuttonlandscape"); }
 
     AppHarness app{1600, 1000, 1};
@@ -37,7 +41,8 @@ protected:
 
 TEST_F(Editor, SetUpLeavesTheStartState) {
     auto& root = app.root();
-    for (const char* hair : {"Hairfront1", "Hairfront2", "Hairback1", "Hairback2"}) EXPECT_EQ(root.GetVariant(hair), 2) << hair;
+    for (const char* hair : {"Hairfront1", "Hairfront2", "Hairback1", "Hairback2"})
+        EXPECT_EQ(root.GetVariant(hair), 2) << hair;
     for (const char* dark : {"Eyebrow", "Makeup1", "Makeup2"}) {
         EXPECT_EQ(root.avatar().child(dark).colorTransform(), stage::ColorTransform::nearBlack()) << dark;
     }
@@ -45,9 +50,10 @@ TEST_F(Editor, SetUpLeavesTheStartState) {
     EXPECT_TRUE(root.avatar().child("Face").colorTransform().isIdentity());
     EXPECT_FALSE(root.GetLayerVisible("Watermark"));
     EXPECT_TRUE(root.GetLayerVisible("Mouth2"));
-    for (const char* hidden : {"Settingboxes/Settingbox", "Settingboxes/areyousurebox", "Settingboxes/dialogBox",
-                               "Panels3/checkMark", "Panels3landscape/checkMarklandscape", "Panels3/Savepicbuttonfalse",
-                               "Panels3landscape/Savepicbuttonlandscapefalse"}) {
+    for (const char* hidden :
+         {"Settingboxes/Settingbox", "Settingboxes/areyousurebox", "Settingboxes/dialogBox",
+          "Panels3/checkMark", "Panels3landscape/checkMarklandscape", "Panels3/Savepicbuttonfalse",
+          "Panels3landscape/Savepicbuttonlandscapefalse"}) {
         EXPECT_FALSE(app.find(hidden)->visible()) << hidden;
     }
     EXPECT_EQ(app.stage().color(), 0xF7B267u);
@@ -89,7 +95,8 @@ TEST_F(Editor, CreditsLinksOpenTheirPagesWithoutAClick) {
     app.click("Settingboxes/Settingbox/creditsbutton4");
     app.click("Settingboxes/Settingbox/creditsbutton5");
     EXPECT_EQ(app.fakes().urls.opened,
-              (std::vector<std::string>{std::string(platform::web::soundEffectsSource), std::string(platform::web::musicSource),
+              (std::vector<std::string>{std::string(platform::web::soundEffectsSource),
+                                        std::string(platform::web::musicSource),
                                         std::string(platform::web::licenceDeed)}));
     EXPECT_EQ(clicks(), before);
 }

@@ -19,15 +19,18 @@ stage::GraphicPtr sharedDrawing(const std::filesystem::path& file, stage::Rect b
     static std::mutex mutex;
     static std::map<std::pair<std::string, std::array<double, 4>>, stage::GraphicPtr> cache;
     std::lock_guard lock(mutex);
-    auto key = std::make_pair(file.string(), std::array<double, 4>{bounds.x, bounds.y, bounds.width, bounds.height});
+    auto key =
+        std::make_pair(file.string(), std::array<double, 4>{bounds.x, bounds.y, bounds.width, bounds.height});
     auto& slot = cache[key];
-    if (!slot) slot = render::loadSvgGraphic(file, bounds);
+    if (!slot)
+        slot = render::loadSvgGraphic(file, bounds);
     return slot;
 }
 
 bool isWithin(const stage::DisplayObject* node, const stage::DisplayObject* ancestor) {
     for (; node != nullptr; node = node->parent()) {
-        if (node == ancestor) return true;
+        if (node == ancestor)
+            return true;
     }
     return false;
 }
@@ -35,8 +38,10 @@ bool isWithin(const stage::DisplayObject* node, const stage::DisplayObject* ance
 }  // namespace
 
 AppHarness::AppHarness(int width, int height, std::optional<int> storedConsent) : stage_(width, height) {
-    if (storedConsent) fakes_.stores.data["FacewrightGDPR"]["consentPicked"] = *storedConsent;
-    library_ = std::make_unique<artwork::Library>(artwork::defaultLibraryFolder(), sharedDrawing, &fakes_.clock);
+    if (storedConsent)
+        fakes_.stores.data["FacewrightGDPR"]["consentPicked"] = *storedConsent;
+    library_ =
+        std::make_unique<artwork::Library>(artwork::defaultLibraryFolder(), sharedDrawing, &fakes_.clock);
     root_ = app::start(stage_, *library_, fakes_.services());
 }
 
@@ -66,7 +71,8 @@ void AppHarness::click(std::string_view path) {
     // The centre first, then a grid over the object's area.
     std::vector<stage::Point> candidates{{r.x + r.width / 2, r.y + r.height / 2}};
     for (int i = 1; i < 8; ++i) {
-        for (int j = 1; j < 8; ++j) candidates.push_back({r.x + r.width * i / 8, r.y + r.height * j / 8});
+        for (int j = 1; j < 8; ++j)
+            candidates.push_back({r.x + r.width * i / 8, r.y + r.height * j / 8});
     }
     for (stage::Point p : candidates) {
         if (isWithin(stage_.targetAt(p), node)) {
@@ -81,12 +87,26 @@ void AppHarness::click(std::string_view path) {
            << (cover ? "\"" + cover->name() + "\"" : std::string("nothing"));
 }
 
-void AppHarness::resize(int width, int height) { stage_.resize(width, height); }
-void AppHarness::focus(bool focused) { stage_.setFocus(focused); }
-void AppHarness::advance(double ms) { fakes_.clock.advanceBy(ms); }
+void AppHarness::dispatchClick(std::string_view path) {
+    stage::DisplayObject* node = find(path);
+    ASSERT_NE(node, nullptr) << "no object at \"" << path << "\"";
+    stage::Event click(stage::EventType::Click, true);
+    node->dispatchEvent(click);
+}
+
+void AppHarness::resize(int width, int height) {
+    stage_.resize(width, height);
+}
+void AppHarness::focus(bool focused) {
+    stage_.setFocus(focused);
+}
+void AppHarness::advance(double ms) {
+    fakes_.clock.advanceBy(ms);
+}
 
 render::Image AppHarness::render() {
-    return render::renderToImage(stage_, static_cast<int>(stage_.stageWidth()), static_cast<int>(stage_.stageHeight()));
+    return render::renderToImage(stage_, static_cast<int>(stage_.stageWidth()),
+                                 static_cast<int>(stage_.stageHeight()));
 }
 
 }  // namespace fw::testing

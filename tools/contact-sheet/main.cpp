@@ -29,9 +29,9 @@ namespace {
 using namespace fw;
 namespace fs = std::filesystem;
 
-constexpr int kCell = 200;       // thumbnail size of one frame
-constexpr int kLabel = 18;       // height of the frame-number strip
-constexpr double kCanvas = 1000; // the avatar's authored canvas
+constexpr int kCell = 200;        // thumbnail size of one frame
+constexpr int kLabel = 18;        // height of the frame-number strip
+constexpr double kCanvas = 1000;  // the avatar's authored canvas
 
 bool isVariantLayer(const app::CatalogueRow& row) {
     return row.role == app::Role::Layer || row.role == app::Role::Slot || row.role == app::Role::TintOnly;
@@ -75,11 +75,14 @@ nlohmann::json sheetForLayer(app::Avatar& avatar, const app::CatalogueRow& row, 
 // A random outfit the way a user's random draw would make one: every group on a random variant.
 void dressAtRandom(app::Avatar& avatar, stage::RandomSource& random) {
     for (const auto& row : app::kLayerCatalogue) {
-        if (row.role != app::Role::Layer && row.role != app::Role::Slot) continue;
-        if (row.groupFirst != row.child) continue;
+        if (row.role != app::Role::Layer && row.role != app::Role::Slot)
+            continue;
+        if (row.groupFirst != row.child)
+            continue;
         int frame = 1 + static_cast<int>(random.next() * row.minFrames);
         for (const auto& member : app::kLayerCatalogue) {
-            if (member.groupFirst == row.child) avatar.SetVariant(member.child, frame);
+            if (member.groupFirst == row.child)
+                avatar.SetVariant(member.child, frame);
         }
     }
 }
@@ -110,7 +113,8 @@ int run(int argc, char** argv) {
 
     artwork::Library library(folder, render::loadSvgGraphic);
     auto character = std::dynamic_pointer_cast<stage::Clip>(library.instantiate("Character"));
-    if (!character) throw std::runtime_error("the symbol Character is not a clip");
+    if (!character)
+        throw std::runtime_error("the symbol Character is not a clip");
     app::Avatar avatar(*character);
     character->setScaleX(kCell / kCanvas);
     character->setScaleY(kCell / kCanvas);
@@ -118,7 +122,8 @@ int run(int argc, char** argv) {
     nlohmann::json summary = nlohmann::json::array();
     int total = 0;
     for (const auto& row : app::kLayerCatalogue) {
-        if (!isVariantLayer(row)) continue;
+        if (!isVariantLayer(row))
+            continue;
         summary.push_back(sheetForLayer(avatar, row, out));
         total += summary.back()["frames"].get<int>();
     }
@@ -135,9 +140,11 @@ int run(int argc, char** argv) {
     stage::SeededRandom random(seed);
     for (int k = 1; k <= outfits; ++k) {
         dressAtRandom(avatar, random);
-        render::writePng(render::renderToImage(*character, big, big), out / ("outfit-" + std::to_string(k) + ".png"));
+        render::writePng(render::renderToImage(*character, big, big),
+                         out / ("outfit-" + std::to_string(k) + ".png"));
     }
-    std::cout << "contact-sheet: " << summary.size() << " layers, " << total << " frames written to " << out << "\n";
+    std::cout << "contact-sheet: " << summary.size() << " layers, " << total << " frames written to " << out
+              << "\n";
     return 0;
 }
 
