@@ -87,6 +87,10 @@ GROUPS = [
     (("Pets1", "Pets2", "Pets3"), pets.pets),
 ]
 
+# Layers drawn against the head's landmarks; they all move with the head (anatomy.HEAD_DROP).
+HEAD_PARTS = ("Face", "Ears", "Nose", "Eye", "Eyebrow", "Mouth", "Facialhair", "Makeup", "Extra", "Piercing",
+              "Tattoo", "Hair", "Hats", "Eyewear", "Masks", "Animalears", "Horns")
+
 PIERCING_SLOTS = ["Piercing1", "Piercing2", "Piercing3", "Piercing4"]
 TATTOO_SLOTS = ["Tattoo1", "Tattoo2", "Tattoo3", "Tattoo4", "Tattoo5"]
 
@@ -164,7 +168,12 @@ def _draw_layers(lib):
         per_layer = {n: [] for n in names}
         for k in range(1, frames + 1):
             canvases = {n: Svg(anatomy.W, anatomy.H) for n in names}
+            groups = [canvases[n].group(translate=(0, anatomy.HEAD_DROP)) for n in names if n.startswith(HEAD_PARTS)]
+            for g in groups:
+                g.__enter__()
             draw(k, canvases)
+            for g in groups:
+                g.__exit__(None, None, None)
             for n in names:
                 per_layer[n].append(canvases[n])
         for n in names:

@@ -7,6 +7,10 @@ any coat any torso. The figure is a bust: head, neck, shoulders, upper torso, ha
 W = H = 1000
 CX = 500.0
 
+# The head's parts are drawn against the landmarks below and then moved down by HEAD_DROP as a
+# whole, which sets the length of the neck.
+HEAD_DROP = 22.0
+
 # head (the skull is the same for every face; faces differ below the cheekbones)
 HEAD_TOP = 196.0
 HEAD_RX = 168.0          # half width at the temples / eye line

@@ -26,7 +26,7 @@ def skin(k, s):
     outline = skin_outline()
     svg.path(outline, fill=WHITE)
     with svg.clipped(outline):
-        fill(svg, ellipse_d(CX, 600, 80, 62), SHADE2)                       # under the chin
+        fill(svg, ellipse_d(CX, 622, 80, 62), SHADE2)                       # under the chin
         fill(svg, curve([(CX + 20, 600), (CX + 52, 600), (CX + 52, 700), (CX + 30, 705)]), SHADE)
         crease = [(ARMPIT_X - 8, 800), (ARMPIT_X + 14, 820), (ARMPIT_X + 22, 1010), (ARMPIT_X - 6, 1010)]
         for pts in (crease, mirror(crease)):
@@ -136,7 +136,7 @@ def _puffs(svg):
 
 def _stripes_h(svg, y0, y1, step, width):
     for y in range_f(y0, y1, step):
-        svg.rect(150, y, 700, width, fill=WHITE)
+        svg.rect(150, y, 700, width, fill=WHITE, stroke=INK, stroke_width=2)
 
 
 def range_f(a, b, step):

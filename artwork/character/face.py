@@ -263,15 +263,15 @@ def _one_eye(e1, e2, e3, p, kind, cx, cy, sgn):
     # Eye2: the iris, white under the upper lid's shadow, with the pupil
     if kind not in ("blank", "spiral", "dot"):
         with e2.clipped(opening):
-            e2.path(iris_d, fill=WHITE)
-            fill(e2, ellipse_d(ix, iy - ir * 0.95, ir * 1.2, ir * 0.7), SHADE2)
+            e2.path(iris_d, fill=SHADE)
+            fill(e2, ellipse_d(ix, iy - ir * 0.95, ir * 1.2, ir * 0.75), SHADE2)
             _pupil(e2, p, kind, ix, iy, ir)
-            e2.path(iris_d, fill="none", stroke=INK, stroke_width=LINE_FINE + 1)
+            e2.path(iris_d, fill="none", stroke=INK, stroke_width=LINE_FINE + 1.5)
         # Eye3: a lighter lower ring in the second eye colour
         with e3.clipped(opening):
             ring = _iris_ring(kind, ix, iy, ir)
             if ring:
-                e3.path(ring, fill=WHITE, stroke=INK, stroke_width=1.5, fill_rule="evenodd")
+                e3.path(ring, fill=WHITE, fill_rule="evenodd")
     # Eye1: the white around the iris, lids, lashes and highlights
     with e1.clipped(opening):
         e1.path(opening + iris_d, fill=SCLERA, fill_rule="evenodd")
@@ -554,8 +554,10 @@ def mouth(k, s):
 
 
 def _soft_lip(svg, x, y, w, h):
+    # a lower lip that is white on white until the lips get a colour
     svg.path(ellipse_d(x, y, w, h), fill=WHITE)
-    svg.path(ellipse_d(x, y + h * 0.3, w * 0.7, h * 0.5), fill=SHADE)
+    svg.path(f"M{x - w * 0.6:.1f},{y + h * 0.7:.1f}Q{x:.1f},{y + h * 1.3:.1f} {x + w * 0.6:.1f},{y + h * 0.7:.1f}",
+             fill="none", stroke=SHADE2, stroke_width=2.5)
 
 
 def _lip_ring(svg, shape, width):

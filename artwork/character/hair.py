@@ -17,13 +17,13 @@ TEMPLE_Y = 318.0
 
 # -- helpers ----------------------------------------------------------------------------------
 def _mass(svg, d, shade=True, under=None):
-    """A hair mass: white, soft shadow on the underside, ink outline."""
+    """A hair mass: white, soft shadow on the side turned away and under the locks, ink outline."""
     svg.path(d, fill=WHITE)
     if shade:
         with svg.clipped(d):
-            fill(svg, ellipse_d(CX + 190, 560, 170, 420), SHADE)
+            fill(svg, ellipse_d(CX + 300, 470, 150, 460), SHADE)
             if under:
-                fill(svg, under, SHADE2)
+                fill(svg, under, SHADE)
     svg.path(d, fill="none", stroke=INK, stroke_width=LINE)
 
 
@@ -32,27 +32,28 @@ def _strands(svg, lines):
         line(svg, curve(pts, closed=False), LINE_FINE)
 
 
+PART2_EDGE = SHADE2  # where the second hair colour meets the first: a soft edge, not an outline
+
+
 def _part2(svg, clip_d, shapes, outline=True):
     """Part-2 shapes inside a mass, with the mass outline drawn again over them."""
     with svg.clipped(clip_d):
         for d in shapes:
-            svg.path(d, fill=WHITE, stroke=INK, stroke_width=LINE_FINE)
+            svg.path(d, fill=WHITE, stroke=PART2_EDGE, stroke_width=2.5)
     if outline:
         svg.path(clip_d, fill="none", stroke=INK, stroke_width=LINE)
 
 
-def _ring(y=250, h=26, spread=1.0):
-    """The glossy band that circles the top of the head."""
-    top = [(CX - 150 * spread, y + 30), (CX - 80 * spread, y - 8), (CX, y - 16), (CX + 80 * spread, y - 8),
-           (CX + 150 * spread, y + 30)]
-    bottom = []
-    n = 8
-    for i in range(n + 1):
-        t = 1 - i / n
-        x = CX + (t - 0.5) * 300 * spread
-        yy = y + h + 34 * (2 * abs(t - 0.5)) ** 2 + (12 if i % 2 else 0)
-        bottom.append(sharp((x, yy)) if i % 2 else (x, yy))
-    return curve(top + bottom, tension=0.8)
+def _ring(y=214, h=16, spread=1.0):
+    """Glints of the glossy band that circles the crown: short lens shapes along an arc."""
+    d = ""
+    for i in range(3):
+        t = (i - 1.4) / 1.6
+        x = CX + t * 120 * spread
+        yy = y + 30 * t * t
+        w = 44 - abs(i - 1) * 8
+        d += curve([sharp((x - w, yy + 2)), (x, yy - h * 0.5), sharp((x + w, yy + 2)), (x, yy + h * 0.6)], tension=0.8)
+    return d
 
 
 def _tips_band(points, depth=40):
@@ -94,18 +95,9 @@ def _fringe(style, n=5, y_tip=352, y_notch=300, x0=CX + 150, x1=CX - 150, bias=0
     """Inner edge of the front hair across the forehead, from right temple to left temple."""
     pts = []
     if style in ("tips", "zigzag", "shaggy", "wispy"):
-        count = n * 2 + 1
-        for i in range(count):
-            t = i / (count - 1)
-            x = x0 + (x1 - x0) * t
-            arch = 18 * (2 * abs(t - 0.5)) ** 2
-            if i % 2:
-                extra = 0.0
-                if style == "shaggy":
-                    extra = [0, 22, -10, 30, 6, -8, 26, 0, 14, -6, 20][i % 11]
-                pts.append(sharp((x + bias * 12, y_tip + extra + bias * (t - 0.5) * 80 - arch)))
-            else:
-                pts.append(sharp((x, y_notch - arch)) if style == "zigzag" else (x, y_notch - arch))
+        lengths = {"shaggy": [1.0, 0.7, 1.15, 0.8, 1.05, 0.75, 1.1], "wispy": [1.0, 0.85, 0.95, 0.8]}.get(style, [1.0, 0.9])
+        bulge = {"zigzag": 0.0, "wispy": 0.15}.get(style, 0.3)
+        pts = _locks(x0, x1, n, y_tip, y_notch, lengths, bulge, bias)
     elif style == "blunt":
         for i in range(7):
             t = i / 6
@@ -154,6 +146,32 @@ def _fringe(style, n=5, y_tip=352, y_notch=300, x0=CX + 150, x1=CX - 150, bias=0
     return pts
 
 
+def _locks(x0, x1, n, y_tip, y_notch, lengths, bulge, bias=0.0):
+    """A row of pointed locks between sharp partings, leaning away from the middle."""
+    pts = []
+    w = (x1 - x0) / n
+    for i in range(n):
+        a, b = x0 + w * i, x0 + w * (i + 1)
+        mid = (a + b) / 2
+        t = (i + 0.5) / n
+        arch = 22 * (2 * abs(t - 0.5)) ** 2
+        length = lengths[i % len(lengths)]
+        ny_a = y_notch - 22 * (2 * abs(i / n - 0.5)) ** 2
+        ny_b = y_notch - 22 * (2 * abs((i + 1) / n - 0.5)) ** 2
+        ty = y_notch + (y_tip - y_notch) * length - arch + bias * (t - 0.5) * 90
+        tx = mid + (mid - CX) * 0.22 + bias * 14
+        if i == 0:
+            pts.append(sharp((a, ny_a)))
+        depth = 0.5
+        s1 = (a + (tx - a) * (0.35 - bulge * 0.5), ny_a + (ty - ny_a) * depth)
+        s2 = (b + (tx - b) * (0.35 - bulge * 0.5), ny_b + (ty - ny_b) * depth)
+        if bulge:
+            pts += [s1, sharp((tx, ty)), s2, sharp((b, ny_b))]
+        else:
+            pts += [sharp((tx, ty)), sharp((b, ny_b))]
+    return pts
+
+
 def _front_shape(outer_half, fringe, lock, outer_right=None):
     """Closed outline: left lock tip, over the top, right lock tip, then the fringe back."""
     lx_in, ly_tip, lw = lock
@@ -170,7 +188,7 @@ def _front_shape(outer_half, fringe, lock, outer_right=None):
 # -- front hair -------------------------------------------------------------------------------
 # (fringe style, fringe kwargs, lock (inner x, tip y, width), outer kwargs, part-2 style)
 FRONTS = [
-    ("tips", dict(n=5), (346, 520, 46), dict(), "ring"),                                   # 2 anime bangs
+    ("tips", dict(n=5, y_tip=372, y_notch=286), (346, 530, 50), dict(vol=6), "ring"),       # 2 anime bangs
     ("blunt", dict(y_tip=340), (346, 570, 50), dict(vol=8), "tips"),                       # 3 hime
     ("swept", dict(n=4, bias=1), (344, 470, 44), dict(vol=6), "streak"),                   # 4 swept right
     ("curtain", dict(y_tip=350, y_notch=300), (344, 540, 48), dict(vol=4), "ring"),        # 5 curtains
@@ -215,19 +233,22 @@ def front(k, s):
 
 
 def _under_fringe(fr):
-    pts = [(x, y - 4) for x, y, *_ in fr]
-    back = [(x, y - 34) for x, y, *_ in reversed(fr)]
-    return curve(pts + back, tension=0.6)
+    """The shadow the fringe casts on its own roots: a band just above the lock tips."""
+    pts = [(x, y - 10) for x, y, *_ in fr]
+    back = [(x, y - 40) for x, y, *_ in reversed(fr)]
+    return curve(pts + back, tension=0.5)
 
 
 def _front_strands(svg, fr, lock):
-    tips = [p for p in fr if len(p) > 2][1:-1]
-    for p in tips[::2][:4]:
-        _strands(svg, [[(CX + (p[0] - CX) * 0.6, 215), (p[0] + (CX - p[0]) * 0.1, (p[1] + 215) / 2 - 10),
-                        (p[0], p[1] - 28)]])
+    # partings run up from the notches between locks
+    notches = [p for p in fr[1:-1] if len(p) > 2]
+    for p in notches[1::2][:5]:
+        lean = (p[0] - CX) * 0.25
+        _strands(svg, [[(p[0], p[1] - 4), (p[0] + lean * 0.4, p[1] - 22), (p[0] + lean * 0.8, p[1] - 40)]])
     for sgn in (1, -1):
         x = lock[0] - 16 if sgn == 1 else 2 * CX - lock[0] + 16
-        _strands(svg, [[(x + sgn * 6, 340), (x, (lock[1] + 340) / 2), (x - sgn * 8, lock[1] - 36)]])
+        _strands(svg, [[(x + sgn * 4, (lock[1] + 340) / 2 - 40), (x, (lock[1] + 340) / 2 + 20),
+                        (x - sgn * 6, lock[1] - 36)]])
 
 
 def _front_part2(svg, shape, fr, style, lock):
@@ -250,44 +271,52 @@ def _front_part2(svg, shape, fr, style, lock):
 
 # -- back hair --------------------------------------------------------------------------------
 def _back_shape(hem, width, edge="tips", flare=0.0, wave=0.0, n=6, spiky=0, top=HAIR_TOP + 6):
-    """Symmetric back mass: over the skull, down the sides to a hem at y=hem."""
-    side = 292 - width * 0.15
-    half = [(CX, top), (CX - 96, top + 8), (CX - 166, 206), (side + 2, 282), (side - 4, 380)]
-    # down the side to the hem
-    steps = 5
-    for i in range(1, steps + 1):
-        t = i / steps
+    """Symmetric back mass: over the skull, down beside face and neck, ending in locks at y=hem."""
+    side = 288 - width * 0.12
+    half = [(CX, top), (CX - 96, top + 8), (CX - 166, 206), (side + 4, 282), (side, 380)]
+    outer = []
+    for i in range(1, 4):
+        t = i / 4
         y = 380 + (hem - 380) * t
-        x = side - 4 - width * t ** 1.3 - flare * max(0.0, (y - 640) / 200.0) * 40
-        if wave:
-            x += wave * math.sin(t * math.pi * 3)
-        half.append((x, y))
-    ox = half[-1][0]
-    # hem, from outside in
+        x = side - width * t ** 1.2 - flare * max(0.0, (y - 620) / 200.0) * 30 + wave * math.sin(t * math.pi * 3)
+        outer.append((x, y))
+    x_out = side - width - flare * max(0.0, (hem - 620) / 200.0) * 30
+    x_in = CX - 40   # the innermost lock ends behind the neck
+    half += outer
+    locks = max(1, n // 2 + 1)
     hem_pts = []
-    inner_x = CX - 70
-    for i in range(n * 2 + 1):
-        t = i / (n * 2)
-        x = ox + (inner_x - ox) * t
+    for i in range(locks):
+        t = i / max(1, locks - 1) if locks > 1 else 0.0
+        x = x_out + (x_in - x_out) * t
+        # inner locks hang longer, behind the shoulders
+        y = hem - (i % 2) * 26 + 60 * t
         if edge == "tips":
-            y = hem + (0 if i % 2 == 0 else -40)
-            hem_pts.append(sharp((x, hem + 8)) if i % 2 == 0 else (x, hem - 40))
+            hem_pts.append(sharp((x + (6 if i else -4), y)))
+            if i < locks - 1:
+                nx_ = x + (x_in - x_out) / max(1, locks - 1) * 0.5
+                hem_pts.append((nx_ - 6, y - 30))
         elif edge == "curl":
-            hem_pts.append((x, hem + (10 if i % 2 else -24)))
+            r = 22
+            hem_pts += [(x - r * 0.6, y - r), (x, y + 6), (x + r, y - r * 0.5)]
+            if i < locks - 1:
+                hem_pts.append(sharp((x + (x_in - x_out) / max(1, locks - 1) * 0.5, y - 44)))
         elif edge == "flip":
-            hem_pts.append((x, hem - 20 + 30 * t))
-        else:
-            hem_pts.append((x, hem))
-    if edge == "flip":
-        hem_pts[0] = sharp((ox - 36, hem - 50))
-    half += hem_pts[1:] + [sharp((CX, hem_pts[-1][1]))]
+            if i == 0:
+                hem_pts += [(x - 10, hem - 70), sharp((x - 46, hem - 46)), (x - 10, hem - 6)]
+            else:
+                hem_pts.append((x, hem - 8 - 16 * t))
+        else:  # blunt cut
+            if i == 0:
+                hem_pts.append(sharp((x, hem)))
+            hem_pts.append((x + 6 * math.sin(i * 2.1), hem + 2 * (i % 2)))
+    half += hem_pts + [sharp((CX, hem_pts[-1][1]))]
     if spiky:
         spk = []
         for i, p in enumerate(half):
             spk.append(p)
-            if 3 <= i < 3 + steps and i + 1 < len(half):
+            if 3 <= i < 7 and i + 1 < len(half):
                 q = half[i + 1]
-                spk.append(sharp(((p[0] + q[0]) / 2 - spiky, (p[1] + q[1]) / 2 + 10)))
+                spk.append(sharp(((p[0] + q[0]) / 2 - spiky, (p[1] + q[1]) / 2 + 12)))
         half = spk
     full = half + list(reversed(mirror(half)))[1:-1]
     return curve(full, tension=0.85), half
@@ -295,7 +324,7 @@ def _back_shape(hem, width, edge="tips", flare=0.0, wave=0.0, n=6, spiky=0, top=
 
 # (hem y, width, hem edge, extra kwargs, part-2 style)
 BACKS = [
-    (740, 40, "tips", dict(n=4), "ombre"),             # 2 shoulder length
+    (716, 50, "tips", dict(n=4), "ombre"),             # 2 shoulder length
     (1000, 80, "tips", dict(n=5), "streaks"),          # 3 long straight
     (610, 20, "straight", dict(n=3), "ombre"),         # 4 bob
     (980, 90, "curl", dict(wave=22, n=5), "streaks"),  # 5 long waves
@@ -320,18 +349,19 @@ def back(k, s):
     a, b = s["Hairback1"], s["Hairback2"]
     hem, width, edge, kw, p2 = BACKS[k - 2]
     shape, half = _back_shape(hem, width, edge, **kw)
-    _mass(a, shape, under=ellipse_d(CX, 640, 160, max(120, (hem - 480))))
-    xs = half[6][0]
-    _strands(a, [[(CX - 150, 240), (xs + 30, 420), (xs + 24, min(hem - 50, 600))],
-                 mirror([(CX - 150, 240), (xs + 30, 420), (xs + 24, min(hem - 50, 600))])])
+    _mass(a, shape, under=ellipse_d(CX, 610, 150, 170))
+    xs = half[5][0]
+    strand = [(CX - 150, 250), (xs + 34, 430), (xs + 30, min(hem - 60, 640))]
+    _strands(a, [strand, mirror(strand)])
     _back_part2(b, shape, half, p2, hem)
 
 
 def _back_part2(svg, shape, half, style, hem):
     if style == "ombre":
-        _part2(svg, shape, [poly([(0, hem - 120), (1000, hem - 120), (1000, 1010), (0, 1010)])])
+        edge = [(x, hem - 120 + 16 * math.sin(x / 37.0)) for x in range(0, 1001, 25)]
+        _part2(svg, shape, [poly(edge + [(1000, 1030), (0, 1030)])])
     elif style == "streaks":
-        xs = half[6][0]
+        xs = half[5][0]
         st = curve([(CX - 140, 220), (CX - 120, 230), (xs + 50, 500), (xs + 40, hem - 40), (xs + 20, 500)])
         _part2(svg, shape, [st, curve(mirror([(CX - 140, 220), (CX - 120, 230), (xs + 50, 500), (xs + 40, hem - 40),
                                               (xs + 20, 500)]))])
@@ -359,7 +389,7 @@ def _std_front(f1, f2, style, fk, lock, ok, p2):
 
 def _std_back(b1, b2, hem, width, edge, kw, p2):
     shape, half = _back_shape(hem, width, edge, **kw)
-    _mass(b1, shape, under=ellipse_d(CX, 660, 170, max(120, hem - 480)))
+    _mass(b1, shape, under=ellipse_d(CX, 610, 150, 170))
     _back_part2(b2, shape, half, p2, hem)
     return shape
 
@@ -437,14 +467,14 @@ def _drills(b1, b2, f1, f2):
 
 def _dreads(b1, b2, f1, f2):
     from fwart.style import capsule_d
-    for i in range(12):
-        t = i / 11.0
-        x = 250 + t * 500
-        top = 230 + 80 * (2 * abs(t - 0.5)) ** 2
-        y2 = 760 + 60 * math.sin(i * 1.7)
-        d = capsule_d((x, top), (x + (x - CX) * 0.18, y2), 20)
+    for i in range(10):
+        t = i / 9.0
+        x = 270 + t * 460
+        top = 220 + 90 * (2 * abs(t - 0.5)) ** 2
+        y2 = 700 + 70 * math.sin(i * 1.7)
+        d = capsule_d((x, top), (x + (x - CX) * 0.35, y2), 27)
         _mass(b1, d, shade=False)
-        b2.path(capsule_d((x + (x - CX) * 0.17, y2 - 26), (x + (x - CX) * 0.18, y2 - 4), 24), fill=WHITE,
+        b2.path(capsule_d((x + (x - CX) * 0.33, y2 - 40), (x + (x - CX) * 0.34, y2 - 16), 31), fill=WHITE,
                 stroke=INK, stroke_width=LINE_FINE)
     _std_front(f1, f2, "tips", dict(n=4, y_tip=330, y_notch=280), (340, 470, 48), dict(vol=18), "roots")
 

@@ -12,7 +12,8 @@ from fwart.style import (INK, LINE, LINE_FINE, LINE_MID, SHADE, SHADE2, WHITE, c
 
 from .anatomy import ELBOW_L, WRIST_L, mx
 
-TILT = -12.0  # the hands lean out a little, like a wave
+TILT = -12.0      # the hands lean out a little, like a wave
+HAND_SCALE = 1.22  # cartoon hands, a little larger than life
 
 
 class Frame:
@@ -24,6 +25,7 @@ class Frame:
         self.c, self.s = c, s
 
     def p(self, x, y):
+        x, y = x * HAND_SCALE, y * HAND_SCALE
         rx, ry = x * self.c - y * self.s, x * self.s + y * self.c
         wx, wy = WRIST_L
         if self.sgn == 1:

@@ -542,15 +542,20 @@ def backaccs(k, s):
             else:
                 for cx_, cy_, r in ((x0 - sgn * 220, 470, 36), (x0 - sgn * 200, 800, 28), (x0 - sgn * 120, 560, 16)):
                     b.path(circle_d(cx_, cy_, r), fill=WHITE, stroke=INK, stroke_width=2.5)
-    elif k == 5:  # backpack
-        d = curve([sharp((CX - 230, 640)), (CX - 200, 560), (CX, 540), (CX + 200, 560), sharp((CX + 230, 640)),
-                   sharp((CX + 240, 1010)), sharp((CX - 240, 1010))], tension=0.8)
-        _shaded(a, d)
-        ink(b, curve([(CX - 60, 548), (CX, 500), (CX + 60, 548), (CX + 40, 552), (CX, 524), (CX - 40, 552)]),
-            width=LINE_MID)
-        for sgn in (1, -1):
-            ink(b, poly([(CX - sgn * 250, 700), (CX - sgn * 228, 690), (CX - sgn * 226, 1010),
-                         (CX - sgn * 250, 1010)]), width=LINE_FINE)
+    elif k == 5:  # parasol over the shoulder
+        canopy = curve([sharp((CX - 420, 330)), (CX - 380, 150), (CX - 220, 50), (CX - 60, 80), sharp((CX + 20, 200)),
+                        (CX - 40, 190), (CX - 70, 215), (CX - 130, 205), (CX - 170, 240), (CX - 240, 240),
+                        (CX - 290, 290), (CX - 350, 290)], tension=0.8)
+        line(a, f"M{CX - 200},{150}L{CX - 60},{760}", 12, INK)
+        line(a, f"M{CX - 200},{150}L{CX - 60},{760}", 6, WHITE)
+        _shaded(a, canopy, LINE_MID)
+        for x, y in ((CX - 290, 290), (CX - 170, 240), (CX - 70, 215)):
+            line(a, f"M{CX - 210},{70}Q{(x + CX - 210) / 2 - 20},{(y + 70) / 2} {x},{y}", LINE_FINE, SHADE2)
+        with b.clipped(canopy):
+            b.path(curve([(CX - 420, 330), (CX - 380, 260), (CX - 60, 160), (CX + 20, 200), (CX - 100, 260)]),
+                   fill=WHITE, stroke=SHADE2, stroke_width=2.5)
+        b.path(canopy, fill="none", stroke=INK, stroke_width=LINE_MID)
+        b.path(circle_d(CX - 210, 60, 12), fill=WHITE, stroke=INK, stroke_width=LINE_FINE)
     elif k == 6:  # cape
         d = curve([(CX - 110, 660), (CX - 270, 760), (CX - 330, 1010), (CX + 330, 1010), (CX + 270, 760),
                    (CX + 110, 660)], tension=0.8)
@@ -563,28 +568,29 @@ def backaccs(k, s):
                    stroke_width=LINE_FINE)
             b.path(poly([(CX + 330, 1010), (CX + 300, 820), (CX + 250, 1010)]), fill=WHITE, stroke=INK,
                    stroke_width=LINE_FINE)
-    elif k == 7:  # sword over the shoulder
-        blade = poly([(CX + 150, 900), (CX + 170, 912), (CX - 170, 330), (CX - 196, 300), (CX - 186, 340)])
+    elif k == 7:  # sword on the back, hilt over the right shoulder
+        blade = poly([(CX + 250, 560), (CX + 270, 576), (CX - 60, 1010), (CX - 100, 1010)])
         ink(a, blade, width=LINE_MID)
-        line(a, f"M{CX + 150},{898}L{CX - 180},{330}", 2.5, SHADE2)
-        ink(b, poly([(CX + 130, 900), (CX + 210, 860), (CX + 220, 876), (CX + 140, 918)]), width=LINE_FINE)
-        ink(b, capsule_d((CX + 180, 900), (CX + 220, 970), 12), width=LINE_FINE)
-        ink(b, circle_d(CX + 226, 980, 14), width=LINE_FINE)
+        line(a, f"M{CX + 255},{575}L{CX - 76},{1010}", 2.5, SHADE2)
+        ink(b, poly([(CX + 214, 544), (CX + 314, 596), (CX + 300, 614), (CX + 200, 562)]), width=LINE_FINE)
+        ink(b, capsule_d((CX + 270, 560), (CX + 320, 470), 13), width=LINE_FINE)
+        ink(b, circle_d(CX + 326, 458, 17), width=LINE_FINE)
+        fill(b, circle_d(CX + 322, 454, 5), SHADE2)
     elif k == 8:  # halo
         ring = ellipse_d(CX, 110, 150, 36) + ellipse_d(CX, 110, 120, 22)
         a.path(ring, fill=WHITE, stroke=INK, stroke_width=LINE_FINE, fill_rule="evenodd")
         for x, y in ((CX - 180, 80), (CX + 190, 140), (CX + 160, 60)):
             b.path(sparkle_d(x, y, 18), fill=WHITE, stroke=INK, stroke_width=2)
-    elif k == 10:  # quiver
-        body = poly([(CX + 150, 880), (CX + 220, 860), (CX + 60, 360), (CX, 380)])
-        for i, (dx, dy) in enumerate(((0, 0), (30, -10), (60, -20))):
-            line(a, f"M{CX + 20 + dx},{400 + dy}L{CX - 30 + dx},{240 + dy}", 5)
-            b.path(poly([(CX - 30 + dx, 240 + dy), (CX - 44 + dx, 190 + dy), (CX - 16 + dx, 210 + dy)]), fill=WHITE,
-                   stroke=INK, stroke_width=2.5)
-            b.path(poly([(CX - 30 + dx, 240 + dy), (CX - 2 + dx, 200 + dy), (CX - 16 + dx, 240 + dy)]), fill=WHITE,
-                   stroke=INK, stroke_width=2.5)
+    elif k == 10:  # quiver over the left shoulder
+        body = poly([(CX - 300, 520), (CX - 230, 500), (CX + 40, 1010), (CX - 60, 1010)])
+        for dx, dy in ((0, 0), (26, -6), (52, -14)):
+            x0, y0 = CX - 290 + dx, 520 + dy
+            line(a, f"M{x0},{y0}L{x0 - 40},{y0 - 150}", 5)
+            for side in (-1, 1):
+                b.path(poly([(x0 - 40, y0 - 150), (x0 - 40 + side * 16, y0 - 186), (x0 - 30, y0 - 120)]), fill=WHITE,
+                       stroke=INK, stroke_width=2.5)
         _shaded(a, body)
-        ink(b, poly([(CX, 380), (CX + 60, 360), (CX + 70, 392), (CX + 10, 412)]), width=LINE_FINE)
+        ink(b, poly([(CX - 306, 516), (CX - 226, 494), (CX - 212, 524), (CX - 292, 546)]), width=LINE_FINE)
     elif k == 12:  # giant bow on the back
         for sgn in (1, -1):
             wing = [(CX - sgn * 100, 700), (CX - sgn * 300, 520), (CX - sgn * 360, 640), (CX - sgn * 300, 800)]

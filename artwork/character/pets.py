@@ -12,6 +12,7 @@ PX, PY = PET_BASE[0] + 15, PET_BASE[1] - 30   # where the pet's feet rest
 NOSE_PINK = "#f08c9c"
 BEAK = "#f4b63f"
 EYE_SHINE = "#ffffff"
+PET_SCALE = 1.25
 
 
 def _e(x, y, rx, ry=None, rot=0.0):
@@ -47,6 +48,16 @@ def pets(k, s):
     if k == 1:
         return
     ink_, fur, marks = s["Pets1"], s["Pets2"], s["Pets3"]
+    scale = [svg.group(translate=(PX * (1 - PET_SCALE), PY * (1 - PET_SCALE)), scale=(PET_SCALE, PET_SCALE))
+             for svg in (ink_, fur, marks)]
+    for g in scale:
+        g.__enter__()
+    _pet(k, ink_, fur, marks)
+    for g in scale:
+        g.__exit__(None, None, None)
+
+
+def _pet(k, ink_, fur, marks):
     body, spots, extra = _PETS[k - 2]()
     for d in body:
         fur.path(d, fill=WHITE)
