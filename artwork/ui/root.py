@@ -4,7 +4,6 @@ Both frames are authored for the app's default window of 1600 x 1000 and placed 
 layouts put them in such a window, so nothing jumps when the first layout runs.
 """
 
-import sys
 
 from fwart.library import place
 
@@ -31,11 +30,6 @@ EDITOR_PANELS = [
 
 
 def build(lib):
-    if "Character" not in lib.symbols:
-        # Keeps the library loadable while the avatar's artwork is missing; the layout leaves an
-        # empty clip alone.
-        print("artwork: no Character symbol yet, placing an empty one", file=sys.stderr)
-        lib.clip("Character", 1, [])
     frame2 = [place("Character", 2, name="Character", x=CHARACTER_X, y=0)]
     frame2 += [place(symbol, 2, name=name, x=x, y=y) for name, symbol, x, y in EDITOR_PANELS]
     holder_w, holder_h = boxes.HOLDER

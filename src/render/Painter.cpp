@@ -20,6 +20,12 @@ bool isUnit(double s) {
 
 }  // namespace
 
+void Painter::collect(const stage::DisplayObject& node, const stage::Affine& toDevice,
+                      const stage::ColorTransform& ct, PixelRect area,
+                      std::vector<RasterCache::Request>& out) {
+    Painter(area, out).paint(node, toDevice, ct);
+}
+
 void Painter::paint(const stage::DisplayObject& node, const stage::Affine& toDevice,
                     const stage::ColorTransform& ct) {
     if (!node.visible())
@@ -50,6 +56,13 @@ void Painter::paintDrawing(const stage::Drawing& drawing, const stage::Affine& t
     const stage::Rect device = toDevice.apply(drawing.graphic().bounds());
     if (!reach(device).intersects(area_))
         return;
+    if (collected_ != nullptr) {
+        if (const auto* svg = dynamic_cast<const SvgGraphic*>(&drawing.graphic())) {
+            collected_->push_back({std::shared_ptr<const SvgGraphic>(drawing.graphicPtr(), svg),
+                                   toDevice.scaleX, toDevice.scaleY, ct});
+        }
+        return;
+    }
     if (const auto* svg = dynamic_cast<const SvgGraphic*>(&drawing.graphic())) {
         paintRaster(std::shared_ptr<const SvgGraphic>(drawing.graphicPtr(), svg), toDevice, ct);
     } else if (const auto* rect = dynamic_cast<const stage::FilledRect*>(&drawing.graphic())) {
@@ -61,7 +74,7 @@ void Painter::paintDrawing(const stage::Drawing& drawing, const stage::Affine& t
 
 void Painter::paintRaster(const std::shared_ptr<const SvgGraphic>& svg, const stage::Affine& toDevice,
                           const stage::ColorTransform& ct) {
-    const RasterCache::View view = cache_.get(svg, toDevice.scaleX, toDevice.scaleY, ct);
+    const RasterCache::View view = cache_->get(svg, toDevice.scaleX, toDevice.scaleY, ct);
     if (view.image->empty())
         return;
     // What is left of the device scale after the raster's own (quantised) scale; the sign flips.

@@ -2,6 +2,8 @@
 
 #include <cairo.h>
 
+#include <vector>
+
 #include "render/PixelRect.h"
 #include "render/RasterCache.h"
 #include "stage/DisplayObject.h"
@@ -14,7 +16,13 @@ namespace fw::render {
 // that reach `area` are drawn; the caller clips the context to it.
 class Painter {
   public:
-    Painter(cairo_t* cr, RasterCache& cache, PixelRect area) : cr_(cr), cache_(cache), area_(area) {}
+    Painter(cairo_t* cr, RasterCache& cache, PixelRect area) : cr_(cr), cache_(&cache), area_(area) {}
+
+    // Adds to `out` what painting `node` into `area` would ask the raster cache for, and draws
+    // nothing: the walk a frame makes to learn its rasters before it composites.
+    static void collect(const stage::DisplayObject& node, const stage::Affine& toDevice,
+                        const stage::ColorTransform& ct, PixelRect area,
+                        std::vector<RasterCache::Request>& out);
 
     // Outline every drawn node's bounds, to see what is where while debugging.
     void setOutlines(bool on) { outlines_ = on; }
@@ -30,6 +38,8 @@ class Painter {
     }
 
   private:
+    Painter(PixelRect area, std::vector<RasterCache::Request>& out) : area_(area), collected_(&out) {}
+
     void paintChild(const stage::DisplayObject& child, const stage::Affine& parentToDevice,
                     const stage::ColorTransform& parentCt);
     void paintDrawing(const stage::Drawing& drawing, const stage::Affine& toDevice,
@@ -40,10 +50,11 @@ class Painter {
                          const stage::ColorTransform& ct);
     void outline(const stage::Rect& deviceBounds);
 
-    cairo_t* cr_;
-    RasterCache& cache_;
+    cairo_t* cr_ = nullptr;
+    RasterCache* cache_ = nullptr;
     PixelRect area_;
     bool outlines_ = false;
+    std::vector<RasterCache::Request>* collected_ = nullptr;  // set when only collecting
 };
 
 }  // namespace fw::render

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "stage/ColorTransform.h"
 
 namespace fw::render {
+
+class WorkerPool;
 
 // Rasters of drawings, one per drawing and device scale, each with the few colour-transformed
 // copies recently drawn. Device scales are quantised to steps of 2^(1/32) (about 2%), so that a
@@ -34,6 +37,19 @@ class RasterCache {
     // itself). Rasterises or transforms only what is not cached. An empty image for a zero scale.
     View get(const std::shared_ptr<const SvgGraphic>& graphic, double scaleX, double scaleY,
              const stage::ColorTransform& ct);
+
+    // What one `get` asks for.
+    struct Request {
+        std::shared_ptr<const SvgGraphic> graphic;
+        double scaleX = 1;
+        double scaleY = 1;
+        stage::ColorTransform ct;
+    };
+    // Makes, spread over `pool`, the rasters and colour-transformed copies these gets would
+    // make, so that the gets then find them all; each counts in the stats as if a get had made
+    // it. Only the calling thread touches the cache; the workers only draw and transform. A
+    // drawing that fails to draw is left for its get to draw again and report.
+    void prefetch(const std::vector<Request>& requests, WorkerPool& pool);
 
     // Forgets rasters of drawings that no longer exist and trims to the budget.
     void endFrame();
@@ -70,6 +86,13 @@ class RasterCache {
         std::uint64_t lastUse = 0;
         std::size_t bytes() const;
     };
+
+    // The key of a request, none for a zero or non-finite scale.
+    static std::optional<Key> keyOf(const SvgGraphic& graphic, double scaleX, double scaleY);
+    // The entry of `key`, emptied first when it belonged to a drawing since freed.
+    Entry& entryFor(const Key& key, const std::shared_ptr<const SvgGraphic>& graphic);
+    void store(Entry& entry, std::shared_ptr<const Raster> raster);
+    Tint& storeTint(Entry& entry, const stage::ColorTransform& ct, std::shared_ptr<const Image> image);
 
     std::size_t budget_;
     std::uint64_t frame_ = 1;

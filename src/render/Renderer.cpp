@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "render/Painter.h"
+#include "render/WorkerPool.h"
 
 namespace fw::render {
 
@@ -49,7 +50,32 @@ void setStraightSource(cairo_t* cr, std::uint32_t rgb) {
 
 }  // namespace
 
-Renderer::Renderer(std::size_t cacheBudgetBytes) : cache_(cacheBudgetBytes) {}
+Renderer::Renderer(std::size_t cacheBudgetBytes)
+    : cache_(cacheBudgetBytes), pool_(std::make_unique<WorkerPool>(WorkerPool::defaultThreads())) {}
+
+Renderer::~Renderer() = default;
+Renderer::Renderer(Renderer&&) noexcept = default;
+Renderer& Renderer::operator=(Renderer&&) noexcept = default;
+
+void Renderer::setRasterThreads(unsigned threads) {
+    if (threads == 0)
+        threads = WorkerPool::defaultThreads();
+    if (threads != pool_->threads())
+        pool_ = std::make_unique<WorkerPool>(threads);
+}
+
+unsigned Renderer::rasterThreads() const {
+    return pool_->threads();
+}
+
+void Renderer::rasterizeMissing(const stage::Stage& stage, const std::vector<PixelRect>& areas) {
+    if (pool_->threads() == 1)
+        return;
+    std::vector<RasterCache::Request> needed;
+    for (const PixelRect& area : areas)
+        Painter::collect(stage, stage.transform(), stage.colorTransform(), area, needed);
+    cache_.prefetch(needed, *pool_);
+}
 
 void Renderer::setDebugOutlines(bool on) {
     if (on == outlines_)
@@ -88,6 +114,7 @@ std::vector<PixelRect> Renderer::render(stage::Stage& stage, Image& target) {
     if (areas.empty())
         return areas;
 
+    rasterizeMissing(stage, areas);
     CairoPtr cr = contextFor(target);
     for (const PixelRect& area : areas) {
         cairo_save(cr.get());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "render/Image.h"
@@ -9,13 +10,20 @@
 
 namespace fw::render {
 
+class WorkerPool;
+
 // Draws a stage frame by frame, recompositing only what changed. Each frame takes the stage's
 // damage, widens it to whole pixels (plus the pixel a snapped raster may reach), merges
 // overlapping areas, and in each area paints the stage colour and then every drawing that
 // reaches it, back to front. Pixels outside the returned areas are left exactly as they were.
+// The rasters a frame is missing (after a resize, every one) are drawn first, on a few threads;
+// compositing then runs on the calling thread alone.
 class Renderer {
   public:
     explicit Renderer(std::size_t cacheBudgetBytes = std::size_t{256} << 20);
+    ~Renderer();
+    Renderer(Renderer&&) noexcept;
+    Renderer& operator=(Renderer&&) noexcept;
 
     // Draws into the renderer's own image, sized to the stage (whole pixels, rounded up).
     // Returns the areas redrawn; empty when nothing changed.
@@ -32,8 +40,17 @@ class Renderer {
 
     RasterCache& cache() { return cache_; }
 
+    // Threads that draw a frame's missing rasters, the calling one included; 1 draws each as
+    // compositing reaches it. 0 (the default) picks the machine's cores, at most 8. The pixels
+    // are the same whatever the count.
+    void setRasterThreads(unsigned threads);
+    unsigned rasterThreads() const;
+
   private:
+    void rasterizeMissing(const stage::Stage& stage, const std::vector<PixelRect>& areas);
+
     RasterCache cache_;
+    std::unique_ptr<WorkerPool> pool_;
     Image own_;
     bool outlines_ = false;
     bool redrawAll_ = true;

@@ -62,7 +62,11 @@ Raster SvgGraphic::rasterize(double scaleX, double scaleY) const {
     cairo_clip(cr);
     const RsvgRectangle viewport{viewportX_, viewportY_, viewportWidth_, viewportHeight_};
     GError* error = nullptr;
-    const gboolean ok = rsvg_handle_render_document(handle_, cr, &viewport, &error);
+    gboolean ok = FALSE;
+    {
+        std::lock_guard lock(drawing_);
+        ok = rsvg_handle_render_document(handle_, cr, &viewport, &error);
+    }
     cairo_destroy(cr);
     raster.image.markDirty();
     if (!ok)
@@ -73,7 +77,7 @@ Raster SvgGraphic::rasterize(double scaleX, double scaleY) const {
 bool SvgGraphic::hitTest(stage::Point local) const {
     if (!bounds_.contains(local))
         return false;
-    if (!hitMask_) {
+    std::call_once(hitMaskMade_, [this] {
         Raster r = rasterize(1, 1);
         auto mask = std::make_unique<HitMask>();
         mask->originX = r.originX;
@@ -88,7 +92,7 @@ bool SvgGraphic::hitTest(stage::Point local) const {
             }
         }
         hitMask_ = std::move(mask);
-    }
+    });
     const int x = static_cast<int>(std::floor(local.x)) - hitMask_->originX;
     const int y = static_cast<int>(std::floor(local.y)) - hitMask_->originY;
     if (x < 0 || y < 0 || x >= hitMask_->width || y >= hitMask_->height)

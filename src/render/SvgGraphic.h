@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "render/Image.h"
@@ -38,7 +39,8 @@ class SvgGraphic final : public stage::Graphic {
     const std::filesystem::path& file() const { return file_; }
 
     // Draws the bounds at a positive scale into a new raster. Throws std::runtime_error naming
-    // the file when librsvg fails to draw it.
+    // the file when librsvg fails to draw it. Safe to call from several threads at once (they
+    // take turns on the one librsvg handle).
     Raster rasterize(double scaleX, double scaleY) const;
 
   private:
@@ -46,6 +48,8 @@ class SvgGraphic final : public stage::Graphic {
     SvgGraphic(RsvgHandle* handle, std::filesystem::path file, stage::Rect bounds);
 
     RsvgHandle* handle_;
+    // librsvg lets distinct handles draw at the same time, but never one handle on two threads.
+    mutable std::mutex drawing_;
     std::filesystem::path file_;
     stage::Rect bounds_;
     // Where the SVG's user space maps onto cairo's (the viewBox, or the document's size).
@@ -58,6 +62,7 @@ class SvgGraphic final : public stage::Graphic {
         int originX = 0, originY = 0, width = 0, height = 0;
         std::vector<bool> opaque;
     };
+    mutable std::once_flag hitMaskMade_;
     mutable std::unique_ptr<HitMask> hitMask_;
 };
 

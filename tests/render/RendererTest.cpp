@@ -3,6 +3,7 @@
 #include "PixelGrid.h"
 #include "render/Renderer.h"
 #include "render/SvgGraphic.h"
+#include "render/WorkerPool.h"
 #include "stage/Button.h"
 #include "stage/Drawing.h"
 #include "stage/Stage.h"
@@ -15,6 +16,9 @@ using stage::Container;
 using stage::Drawing;
 using stage::FilledRect;
 using stage::Rect;
+using testing::formatGrid;
+using testing::Grid;
+using testing::gridOf;
 using testing::pixelsAre;
 using testing::svgDocument;
 using testing::swatch;
@@ -302,6 +306,80 @@ TEST_F(render_SvgLayers, DrawingsOutsideTheDamageAreNotTouched) {
     near->setVisible(false);
     r.render(s);
     EXPECT_EQ(r.cache().stats().rasterizations, 1u) << "only the first frame drew the far drawing";
+}
+
+TEST_F(render_SvgLayers, ParallelRasterisingGivesTheSamePixelsAndCountsAsSerial) {
+    // Overlapping drawings of several files, some sharing a file at two scales, flipped or tinted.
+    const char* colours[] = {"#40f080", "#a0c040", "#80a0f0", "#c08040", "#f0400f", "#08f0a0"};
+    std::vector<stage::GraphicPtr> graphics;
+    for (int i = 0; i < 6; ++i) {
+        const std::string colour = colours[i];
+        graphics.push_back(loadSvgGraphic(
+            dir_.write("g" + std::to_string(i) + ".svg",
+                       svgDocument(5, 4,
+                                   R"(<ellipse cx="2.5" cy="2" rx=")" + std::to_string(1.5 + i * 0.2) +
+                                       R"(" ry="1.7" fill=")" + colour +
+                                       R"(" fill-opacity="0.8" stroke="#000" stroke-width="0.4"/>)")),
+            {0, 0, 5, 4}));
+    }
+    auto build = [&](Container& root) {
+        std::vector<std::shared_ptr<Drawing>> nodes;
+        for (std::size_t i = 0; i < 14; ++i) {
+            auto d = std::make_shared<Drawing>(graphics[i % graphics.size()]);
+            const double scale = i % 3 == 0 ? 1.5 : 1.0;
+            d->setTransform({i % 4 == 1 ? -scale : scale, scale, 3.0 + static_cast<double>(i % 5) * 2.5,
+                             static_cast<double>(i / 5) * 2.0});
+            if (i % 3 == 2)
+                d->setColorTransform(i % 2 ? swatch(0x80C040) : ColorTransform::nearBlack());
+            root.addChild(d);
+            nodes.push_back(d);
+        }
+        return nodes;
+    };
+    struct Run {
+        std::vector<Grid> frames;
+        std::uint64_t rasterizations = 0, colorTransforms = 0;
+    };
+    auto run = [&](unsigned threads) {
+        stage::Stage s(16, 10);
+        auto root = std::make_shared<Container>();
+        s.addChild(root);
+        auto nodes = build(*root);
+        Renderer r;
+        r.setRasterThreads(threads);
+        Run out;
+        r.render(s);
+        out.frames.push_back(gridOf(r.image()));
+        // A layer shows another drawing, one drawn before and one not at this scale; then the
+        // whole tree is scaled, so every raster is drawn again.
+        nodes[3]->setColorTransform(swatch(0x2040FF));
+        root->removeChild(nodes[7].get());
+        root->addChildAt(std::make_shared<Drawing>(graphics[0]), 7);
+        r.render(s);
+        out.frames.push_back(gridOf(r.image()));
+        root->setScaleX(1.25);
+        root->setScaleY(1.25);
+        r.render(s);
+        out.frames.push_back(gridOf(r.image()));
+        out.rasterizations = r.cache().stats().rasterizations;
+        out.colorTransforms = r.cache().stats().colorTransforms;
+        return out;
+    };
+    const Run serial = run(1);
+    EXPECT_GT(serial.rasterizations, graphics.size());
+    for (unsigned threads : {2u, 4u, 0u}) {
+        const Run parallel = run(threads);
+        for (std::size_t f = 0; f < serial.frames.size(); ++f)
+            EXPECT_EQ(formatGrid(parallel.frames[f]), formatGrid(serial.frames[f]))
+                << threads << " threads, frame " << f;
+        EXPECT_EQ(parallel.rasterizations, serial.rasterizations) << threads << " threads";
+        EXPECT_EQ(parallel.colorTransforms, serial.colorTransforms) << threads << " threads";
+    }
+    Renderer r;
+    r.setRasterThreads(1);
+    EXPECT_EQ(r.rasterThreads(), 1u);
+    r.setRasterThreads(0);
+    EXPECT_EQ(r.rasterThreads(), WorkerPool::defaultThreads());
 }
 
 }  // namespace
