@@ -1,0 +1,115 @@
+#include "desktop/EventLoop.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <string>
+
+namespace fw::desktop {
+
+EventLoop::EventLoop(Window& window, stage::Stage& stage, stage::Scheduler& scheduler,
+                     platform::DesktopAppControl& control, platform::DebugLog& log, Clock::time_point origin)
+    : window_(window), stage_(stage), scheduler_(scheduler), control_(control), log_(log), origin_(origin) {}
+
+double EventLoop::now() const {
+    return std::chrono::duration<double, std::milli>(Clock::now() - origin_).count();
+}
+
+void EventLoop::run() {
+    followWindowSize();
+    while (!quit_ && !control_.quitRequested()) {
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, waitTimeoutMs()) != 0) {
+            handle(event);
+            // Take whatever else is queued in the same turn, so a burst of motion costs one frame.
+            while (!quit_ && !control_.quitRequested() && SDL_PollEvent(&event) != 0)
+                handle(event);
+        }
+        if (quit_ || control_.quitRequested())
+            break;
+        scheduler_.advanceTo(now());
+        window_.setHandCursor(stage_.handCursor());
+        if (stage_.hasDamage())
+            draw();
+    }
+}
+
+int EventLoop::waitTimeoutMs() const {
+    if (stage_.hasDamage())
+        return 0;
+    auto due = scheduler_.nextDueTime();
+    if (!due)
+        return -1;  // nothing to do until an event comes
+    double wait = std::ceil(*due - now());
+    return static_cast<int>(std::clamp(wait, 0.0, static_cast<double>(INT_MAX)));
+}
+
+void EventLoop::handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            quit_ = true;
+            break;
+        case SDL_WINDOWEVENT:
+            handleWindowEvent(event.window);
+            break;
+        case SDL_MOUSEMOTION:
+            stage_.pointerMove(window_.toPixels(event.motion.x, event.motion.y));
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT)
+                stage_.pointerDown(window_.toPixels(event.button.x, event.button.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT)
+                stage_.pointerUp(window_.toPixels(event.button.x, event.button.y));
+            break;
+        default:
+            break;
+    }
+}
+
+void EventLoop::handleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        // Every change of size comes as SIZE_CHANGED (RESIZED only for some of them); the
+        // drawable's size is read back, so a change of display scale is followed too.
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            followWindowSize();
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            window_.presentAgain();
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            stage_.setFocus(true);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            stage_.setFocus(false);
+            break;
+        case SDL_WINDOWEVENT_LEAVE:
+            stage_.pointerLeave();
+            break;
+        default:
+            break;
+    }
+}
+
+void EventLoop::followWindowSize() {
+    PixelSize size = window_.pixelSize();
+    if (size.width <= 0 || size.height <= 0)
+        return;
+    if (size.width != static_cast<int>(stage_.stageWidth()) ||
+        size.height != static_cast<int>(stage_.stageHeight()))
+        stage_.resize(size.width, size.height);
+}
+
+void EventLoop::draw() {
+    if (stage_.stageWidth() < 1 || stage_.stageHeight() < 1)
+        return;
+    auto areas = renderer_.render(stage_);
+    window_.present(renderer_.image(), areas);
+    if (!firstFrameShown_) {
+        firstFrameShown_ = true;
+        log_.line("desktop: first frame shown " + std::to_string(std::lround(now())) + " ms after start");
+    }
+}
+
+}  // namespace fw::desktop

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <chrono>
+
+#include "desktop/Window.h"
+#include "platform/System.h"
+#include "platform/desktop/DesktopAppControl.h"
+#include "render/Renderer.h"
+#include "stage/Scheduler.h"
+#include "stage/Stage.h"
+
+namespace fw::desktop {
+
+// Feeds the window's input to the stage, moves the scheduler to the real clock, and draws what
+// changed. Between turns it sleeps until the next event or the next task due on the scheduler.
+class EventLoop {
+  public:
+    using Clock = std::chrono::steady_clock;
+
+    // `origin` is the program's start: the scheduler counts milliseconds from it.
+    EventLoop(Window& window, stage::Stage& stage, stage::Scheduler& scheduler,
+              platform::DesktopAppControl& control, platform::DebugLog& log, Clock::time_point origin);
+
+    // Milliseconds since the origin.
+    double now() const;
+
+    // Runs until SDL_QUIT (the window closed, a signal) or the app quits.
+    void run();
+
+  private:
+    void handle(const SDL_Event& event);
+    void handleWindowEvent(const SDL_WindowEvent& event);
+    void followWindowSize();
+    int waitTimeoutMs() const;
+    void draw();
+
+    Window& window_;
+    stage::Stage& stage_;
+    stage::Scheduler& scheduler_;
+    platform::DesktopAppControl& control_;
+    platform::DebugLog& log_;
+    Clock::time_point origin_;
+    render::Renderer renderer_;
+    bool quit_ = false;
+    bool firstFrameShown_ = false;
+};
+
+}  // namespace fw::desktop

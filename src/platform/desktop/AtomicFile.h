@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace fw::platform {
+
+// Replaces `file` with `bytes` so that a crash or power cut leaves either the old or the new
+// content, never a torn file: a temporary file in the same folder (created if missing) is
+// written, flushed to disk, renamed over the target, and the folder is flushed too so the rename
+// itself survives. Returns why it failed, or nothing on success; a failed write leaves no
+// temporary file behind.
+std::optional<std::string> writeFileAtomically(const std::filesystem::path& file, std::string_view bytes);
+
+// The prefix of the temporary files writeFileAtomically makes for `file` (its name plus ".tmp-").
+std::string temporaryPrefix(const std::filesystem::path& file);
+
+}  // namespace fw::platform

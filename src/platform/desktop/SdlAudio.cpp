@@ -1,0 +1,142 @@
+#include "platform/desktop/SdlAudio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <exception>
+#include <vector>
+
+namespace fw::platform {
+
+// The open mixer, shared by the SdlAudio, its sounds and their channels so that it closes only
+// after the last of them. Each mixer channel carries a generation, bumped by every playback
+// that starts on it, so a handle can tell whether the channel still plays its sound.
+class MixerDevice {
+  public:
+    MixerDevice() : generations(SdlAudio::kChannels, 0) {}
+    ~MixerDevice() {
+        Mix_HaltChannel(-1);
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    MixerDevice(const MixerDevice&) = delete;
+    MixerDevice& operator=(const MixerDevice&) = delete;
+
+    std::vector<std::uint64_t> generations;
+};
+
+namespace {
+
+int mixerVolume(double volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME));
+}
+
+class SilentChannel final : public SoundChannel {
+  public:
+    void setVolume(double volume) override { volume_ = std::clamp(volume, 0.0, 1.0); }
+    double volume() const override { return volume_; }
+
+  private:
+    double volume_ = 1;
+};
+
+class SilentSound final : public Sound {
+  public:
+    std::shared_ptr<SoundChannel> play(double, int) override { return std::make_shared<SilentChannel>(); }
+};
+
+class MixerChannel final : public SoundChannel {
+  public:
+    MixerChannel(std::shared_ptr<MixerDevice> device, int index)
+        : device_(std::move(device)), index_(index), generation_(device_->generations[slot(index)]) {}
+
+    void setVolume(double volume) override {
+        volume_ = std::clamp(volume, 0.0, 1.0);
+        // Once the mixer has given the channel to a later sound, this playback is over and the
+        // later sound's volume is not ours to change.
+        if (device_->generations[slot(index_)] == generation_)
+            Mix_Volume(index_, mixerVolume(volume_));
+    }
+    double volume() const override { return volume_; }
+
+  private:
+    static std::size_t slot(int i) { return static_cast<std::size_t>(i); }
+
+    std::shared_ptr<MixerDevice> device_;
+    int index_;
+    std::uint64_t generation_;
+    double volume_ = 1;
+};
+
+class MixerSound final : public Sound {
+  public:
+    MixerSound(std::shared_ptr<MixerDevice> device, Mix_Chunk* chunk, DebugLog& log)
+        : device_(std::move(device)), chunk_(chunk, &Mix_FreeChunk), log_(log) {}
+
+    std::shared_ptr<SoundChannel> play(double, int loops) override {
+        // Finished channels only ever become free on the mixer's thread, so a channel found free
+        // here stays free until it is started below.
+        int index = Mix_GroupAvailable(-1);
+        if (index < 0)
+            return nullptr;
+        auto slot = static_cast<std::size_t>(index);
+        ++device_->generations[slot];
+        // A channel keeps the volume of its last playback; every playback starts at full volume.
+        Mix_Volume(index, MIX_MAX_VOLUME);
+        // SDL_mixer counts extra repeats, the app counts plays.
+        if (Mix_PlayChannel(index, chunk_.get(), std::max(loops, 1) - 1) < 0) {
+            log_.line(std::string("audio: cannot play a sound: ") + Mix_GetError());
+            return nullptr;
+        }
+        return std::make_shared<MixerChannel>(device_, index);
+    }
+
+  private:
+    // Declared first so the chunk is freed (which halts its channels) while the mixer is open.
+    std::shared_ptr<MixerDevice> device_;
+    std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk_;
+    DebugLog& log_;
+};
+
+}  // namespace
+
+SdlAudio::SdlAudio(SoundFileResolver resolveFile, DebugLog& log)
+    : resolveFile_(std::move(resolveFile)), log_(log) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        log_.line(std::string("audio: no audio device (") + SDL_GetError() + "); running silent");
+        return;
+    }
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        log_.line(std::string("audio: no audio device (") + Mix_GetError() + "); running silent");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    device_ = std::make_shared<MixerDevice>();
+    Mix_AllocateChannels(kChannels);
+}
+
+SdlAudio::~SdlAudio() = default;
+
+std::shared_ptr<Sound> SdlAudio::load(const std::string& assetName) {
+    if (!device_)
+        return std::make_shared<SilentSound>();
+    std::filesystem::path file;
+    try {
+        file = resolveFile_(assetName);
+    } catch (const std::exception& e) {
+        log_.line("audio: no sound \"" + assetName + "\" (" + e.what() + "); it stays silent");
+        return std::make_shared<SilentSound>();
+    }
+    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    if (!chunk) {
+        log_.line("audio: cannot load " + file.string() + " (" + Mix_GetError() + "); \"" + assetName +
+                  "\" stays silent");
+        return std::make_shared<SilentSound>();
+    }
+    return std::make_shared<MixerSound>(device_, chunk, log_);
+}
+
+}  // namespace fw::platform
