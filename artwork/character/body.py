@@ -48,7 +48,7 @@ TORSOS = [
     ("boat", "long", "sailor"), ("hood", "long", "hoodie"), ("off", "long", "frill"),
     ("tank", "none", "heart"), ("mandarin", "long", "frogs"), ("v", "long", "obi"),
     ("crew", "puff", "star"), ("cowl", "long", "diamonds"), ("scoop", "short", "dots"),
-    ("henley", "short", "overalls"), ("collar", "short", "polo"), ("henley", "long", "raglan"),
+    ("boat", "none", "overalls"), ("collar", "short", "polo"), ("mandarin", "short", "raglan"),
     ("v", "none", "lacing"), ("turtle", "none", "chevron"), ("halter", "none", "sash"),
     ("boat", "short", "vstripes"), ("hood", "short", "emblem"), ("turtle", "short", "zigzag"),
     ("square", "long", "suspenders"), ("scoop", "long", "scallop"), ("oneshoulder", "none", "bands"),

@@ -169,7 +169,7 @@ EYES = [
     _e(w=38, up=36, lo=30, iris=24, lash="lower_full", dy=-4),         # 21 doll
     _e(kind="sleepy", w=46, up=30, lo=22, tilt=-6, iris=26, lash="none"),  # 22 bored
     _e(kind="ring", w=44, up=44, lo=36, iris=30),                      # 23 hypnotic rings
-    _e(kind="blank", w=44, up=44, lo=36),                              # 24 blank shock
+    _e(kind="blank", w=40, up=52, lo=44, lash="bottom"),               # 24 blank shock
     _e(w=48, up=34, lo=34, tilt=0, iris=28, lash="none", liner=0.7),   # 25 wide lemon
     _e(kind="side", w=42, up=40, lo=30, iris=26),                      # 26 glancing aside
     _e(kind="up", w=42, up=42, lo=32, iris=24),                        # 27 looking up
@@ -427,10 +427,17 @@ def eyebrow(k, s):
             d = curve([inner, mid, sharp(outer)] + below, tension=0.85)
         else:
             d = curve([inner, mid, sharp(outer)] + below, tension=0.85)
-        _brow_shape(svg, d)
         if style == "split":
-            svg.path(poly([(cx - sgn * 14, BROW_Y - arch - 10), (cx - sgn * 4, BROW_Y - arch - 10),
-                           (cx - sgn * 10, BROW_Y + 30), (cx - sgn * 20, BROW_Y + 30)]), fill="#808080")
+            # a shaved slit: the brow is drawn in two pieces
+            gap = cx - sgn * 12
+            keep = (poly([(gap - sgn * 6, BROW_Y - 60), (gap - sgn * 200, BROW_Y - 60), (gap - sgn * 200, BROW_Y + 60),
+                          (gap - sgn * 12, BROW_Y + 60)]) +
+                    poly([(gap + sgn * 6, BROW_Y - 60), (gap + sgn * 200, BROW_Y - 60), (gap + sgn * 200, BROW_Y + 60),
+                          (gap, BROW_Y + 60)]))
+            with svg.clipped(keep):
+                _brow_shape(svg, d)
+            continue
+        _brow_shape(svg, d)
 
 
 def capsule_brow(cx, length, r, sgn):
@@ -449,8 +456,9 @@ def mouth(k, s):
     blush = lambda op=0.55: [m3.path(ellipse_d(CX + sg * CHEEK_DX, CHEEK_Y + 8, 34, 18), fill=BLUSH, opacity=op)
                              for sg in (-1, 1)]
     if k == 1:    # gentle smile
-        _soft_lip(m2, x, y + 10, 26, 9)
-        line(m1, curve([(x - 34, y - 4), (x, y + 10), (x + 34, y - 4)], closed=False), LINE_MID)
+        lip = curve([(x - 34, y - 4), (x, y + 10), (x + 34, y - 4)], closed=False)
+        line(m1, lip, LINE_MID)
+        _lips_along(m2, lip)
         blush()
     elif k == 2:  # open smile
         shape = curve([sharp((x - 40, y - 8)), (x, y - 2), sharp((x + 40, y - 8)), (x + 20, y + 30), (x, y + 36),
@@ -476,25 +484,28 @@ def mouth(k, s):
         _open(m1, shape)
         m3.path(ellipse_d(x, y + 20, 10, 7), fill=TONGUE)
     elif k == 5:  # cat mouth
-        _soft_lip(m2, x, y + 12, 22, 7)
-        line(m1, curve([(x - 36, y - 2), (x - 18, y + 12), (x, y), (x + 18, y + 12), (x + 36, y - 2)], closed=False),
-             LINE_MID)
+        lip = curve([(x - 36, y - 2), (x - 18, y + 12), (x, y), (x + 18, y + 12), (x + 36, y - 2)], closed=False)
+        line(m1, lip, LINE_MID)
+        _lips_along(m2, lip)
         m3.path(poly([(x + 10, y + 6), (x + 20, y + 8), (x + 15, y + 22)]), fill=WHITE, stroke=INK, stroke_width=2)
     elif k == 6:  # smirk
-        _soft_lip(m2, x + 6, y + 8, 24, 7)
-        line(m1, curve([(x - 30, y + 6), (x + 4, y + 8), (x + 30, y - 8)], closed=False), LINE_MID)
+        lip = curve([(x - 30, y + 6), (x + 4, y + 8), (x + 30, y - 8)], closed=False)
+        line(m1, lip, LINE_MID)
+        _lips_along(m2, lip)
         line(m1, f"M{x + 30},{y - 8}L{x + 36},{y - 2}", LINE_FINE)
         m3.path(ellipse_d(CX + CHEEK_DX, CHEEK_Y + 4, 34, 18), fill=BLUSH, opacity=0.55)
     elif k == 7:  # frown
-        _soft_lip(m2, x, y + 14, 22, 6)
-        line(m1, curve([(x - 30, y + 14), (x, y + 2), (x + 30, y + 14)], closed=False), LINE_MID)
+        lip = curve([(x - 30, y + 14), (x, y + 2), (x + 30, y + 14)], closed=False)
+        line(m1, lip, LINE_MID)
+        _lips_along(m2, lip)
         for sg in (-1, 1):
             for i in range(3):
                 bx = CX + sg * CHEEK_DX + (i - 1) * 14
                 line(m3, f"M{bx + 6},{CHEEK_Y - 4}L{bx - 6},{CHEEK_Y + 16}", 3.5, "#e0707f")
     elif k == 8:  # tongue out
-        _soft_lip(m2, x, y + 10, 28, 8)
-        line(m1, curve([(x - 34, y - 2), (x, y + 8), (x + 34, y - 2)], closed=False), LINE_MID)
+        lip = curve([(x - 30, y - 6), (x - 10, y + 8), (x + 14, y + 10), (x + 30, y), (x + 34, y - 8)], closed=False)
+        line(m1, lip, LINE_MID)
+        m2.path(ellipse_d(x + 4, y + 12, 26, 9, rot=8), fill=SHADE)
         m3.path(curve([(x - 4, y + 6), (x + 24, y + 6), (x + 26, y + 30), (x + 10, y + 36), (x - 4, y + 26)]),
                 fill=TONGUE, stroke=INK, stroke_width=LINE_FINE)
         line(m3, f"M{x + 11},{y + 12}L{x + 12},{y + 24}", 2, TONGUE_SHADE)
@@ -506,27 +517,36 @@ def mouth(k, s):
         m3.path(curve([(x - 30, y + 36), (x - 14, y + 18), (x + 14, y + 18), (x + 30, y + 36), (x, y + 46)]),
                 fill=TONGUE, stroke=INK, stroke_width=2)
     elif k == 10:  # neutral
-        _soft_lip(m2, x, y + 10, 20, 6)
-        line(m1, f"M{x - 24},{y + 4}L{x + 24},{y + 4}", LINE_MID)
-        blush(0.4)
+        lip = f"M{x - 30},{y + 2}L{x + 30},{y + 2}"
+        m2.path(curve([sharp((x - 30, y + 2)), (x - 12, y - 8), (x, y - 5), (x + 12, y - 8), sharp((x + 30, y + 2))]),
+                fill=SHADE)
+        m2.path(curve([sharp((x - 30, y + 2)), (x, y + 18), sharp((x + 30, y + 2))]), fill=SHADE)
+        line(m1, lip, LINE_MID)
+        for sg in (-1, 1):
+            for dy in (-6, 6):
+                line(m3, f"M{CX + sg * CHEEK_DX - 22},{CHEEK_Y + 8 + dy}L{CX + sg * CHEEK_DX + 22},{CHEEK_Y + 8 + dy}",
+                     4, "#ec8c9c")
     elif k == 11:  # kissy pout
         shape = curve([(x - 4, y - 12), (x + 14, y - 4), (x + 6, y + 4), (x + 16, y + 14), (x - 2, y + 22),
                        (x - 8, y + 6)], tension=0.8)
-        m2.path(ellipse_d(x + 4, y + 4, 22, 24), fill=WHITE, stroke=SHADE2, stroke_width=2)
+        m2.path(ellipse_d(x + 4, y + 4, 22, 24), fill=SHADE, stroke=SHADE2, stroke_width=2)
+        m2.path(ellipse_d(x + 2, y + 10, 10, 6), fill=WHITE)
         line(m1, curve([(x - 4, y - 10), (x + 12, y - 2), (x + 2, y + 5), (x + 14, y + 13), (x - 2, y + 20)],
                        closed=False), LINE_MID)
         m3.path(heart_d(x + 50, y - 26, 26), fill="#f26d86", stroke=INK, stroke_width=2)
         del shape
     elif k == 12:  # fangs
-        _soft_lip(m2, x, y + 12, 30, 8)
-        line(m1, curve([(x - 40, y - 2), (x, y + 10), (x + 40, y - 2)], closed=False), LINE_MID)
+        lip = curve([(x - 50, y - 8), (x - 20, y + 10), (x, y + 14), (x + 20, y + 10), (x + 50, y - 8)], closed=False)
+        line(m1, lip, LINE_MID)
+        _lips_along(m2, lip)
         for sg in (-1, 1):
             m3.path(poly([(x + sg * 16, y + 7), (x + sg * 30, y + 4), (x + sg * 24, y + 26)]), fill=WHITE,
                     stroke=INK, stroke_width=2.5)
     elif k == 13:  # wobbly nervous
-        _soft_lip(m2, x, y + 10, 28, 6)
         pts = [(x - 40 + i * 10, y + 4 + (6 if i % 2 else -4)) for i in range(9)]
-        line(m1, curve(pts, closed=False), LINE_MID)
+        lip = curve(pts, closed=False)
+        line(m1, lip, LINE_MID)
+        _lips_along(m2, lip)
         m3.path(curve([(x + 150, y - 120), (x + 160, y - 94), (x + 150, y - 84), (x + 140, y - 94)]),
                 fill="#bfe3ff", stroke=INK, stroke_width=2.5)
     elif k == 14:  # shouting
@@ -553,15 +573,14 @@ def mouth(k, s):
         m3.path(sparkle_d(x + 46, y - 14, 12), fill=WHITE, stroke=INK, stroke_width=2)
 
 
-def _soft_lip(svg, x, y, w, h):
-    # a lower lip that is white on white until the lips get a colour
-    svg.path(ellipse_d(x, y, w, h), fill=WHITE)
-    svg.path(f"M{x - w * 0.6:.1f},{y + h * 0.7:.1f}Q{x:.1f},{y + h * 1.3:.1f} {x + w * 0.6:.1f},{y + h * 0.7:.1f}",
-             fill="none", stroke=SHADE2, stroke_width=2.5)
+def _lips_along(svg, mouth_line):
+    """Lips of a closed mouth: a soft band just under its line, coloured by the lips' tint."""
+    with svg.group(translate=(0, 6)):
+        svg.path(mouth_line, fill="none", stroke=SHADE, stroke_width=13)
 
 
 def _lip_ring(svg, shape, width):
-    svg.path(shape, fill=WHITE, stroke=WHITE, stroke_width=width * 2)
+    svg.path(shape, fill=WHITE, stroke=SHADE, stroke_width=width * 2)
     svg.path(shape, fill="none", stroke=SHADE2, stroke_width=2)
 
 

@@ -188,7 +188,7 @@ def _front_shape(outer_half, fringe, lock, outer_right=None):
 # -- front hair -------------------------------------------------------------------------------
 # (fringe style, fringe kwargs, lock (inner x, tip y, width), outer kwargs, part-2 style)
 FRONTS = [
-    ("tips", dict(n=5, y_tip=372, y_notch=286), (346, 530, 50), dict(vol=6), "ring"),       # 2 anime bangs
+    ("tips", dict(n=5, y_tip=352, y_notch=276), (346, 530, 50), dict(vol=6), "ring"),       # 2 anime bangs
     ("blunt", dict(y_tip=340), (346, 570, 50), dict(vol=8), "tips"),                       # 3 hime
     ("swept", dict(n=4, bias=1), (344, 470, 44), dict(vol=6), "streak"),                   # 4 swept right
     ("curtain", dict(y_tip=350, y_notch=300), (344, 540, 48), dict(vol=4), "ring"),        # 5 curtains

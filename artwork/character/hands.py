@@ -63,8 +63,8 @@ GRIPS = {"open": (1, 1, 1, 1, "out"), "peace": (1, 1, 0, 0, "in"), "thumb": (0, 
 LONG_SLEEVES = ("cuff", "stripe", "knit", "frill", "lace", "puff", "gauntlet")
 BARE_FOREARM = ("short", "bangles", "studs", "rolled", "watch")
 
-FINGERS = [  # knuckle x, length, angle (degrees from straight up, outward negative)
-    (-30, 56, -14), (-11, 66, -4), (8, 68, 4), (26, 58, 12)]
+FINGERS = [  # index (next to the thumb), middle, ring, little: knuckle x, length, lean in degrees
+    (26, 60, 10), (8, 68, 3), (-11, 64, -5), (-30, 52, -14)]
 
 
 def left(k, s):
@@ -150,7 +150,9 @@ def _skin_hand(svg, f, grip):
     for (kx, length, ang), up in zip(FINGERS, ext[:4]):
         base = (kx, -74)
         if grip == "peace" and up:
-            ang += -8 if kx < -20 else 10
+            ang += 12 if kx > 20 else -8
+        if grip == "point" and up:
+            ang += 18   # pointing up and in, at the head
         if grip == "open":
             ang *= 1.6
         if grip == "flower" and up:
@@ -162,7 +164,7 @@ def _skin_hand(svg, f, grip):
         else:
             fingers.append(capsule_d(f.p(kx, -70), f.p(kx + 2, -88), 12.5))
     th = ext[4]
-    thumb = {"out": ((30, -32), (66, -70)), "up": ((24, -70), (30, -126)), "wrap": ((28, -36), (8, -58)),
+    thumb = {"out": ((30, -32), (66, -70)), "up": ((40, -56), (56, -116)), "wrap": ((28, -36), (8, -58)),
              "in": ((30, -34), (-6, -56)), "diag": ((28, -50), (58, -100)), "tap": ((26, -44), (-10, -90)),
              "over": ((30, -70), (-16, -84))}[th]
     thumb = capsule_d(f.p(*thumb[0]), f.p(*thumb[1]), 13)
