@@ -14,7 +14,8 @@ constexpr int kOff = 2;
 }  // namespace
 
 void AppRoot::PlayClickSound() {
-    channel2 = mySound3->play();
+    // Started at the effects volume, so a click while the effects are off is silent throughout.
+    channel2 = mySound3->play(0, 1, stmusic.volume);
     applyTo(channel2, stmusic);
 }
 

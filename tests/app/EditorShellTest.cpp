@@ -132,6 +132,7 @@ TEST_F(Editor, EffectsOffSilencesTheLastClickAndEveryLaterOneAndOnClicksOnce) {
 
     app.click("Panels3landscape/Settingbuttonlandscape");  // a later click of any handler is silent
     EXPECT_DOUBLE_EQ(lastClickVolume(), 0);
+    EXPECT_DOUBLE_EQ(app.fakes().audio.plays.back().startVolume, 0) << "silent from its first sample";
     app.click("Panels3landscape/Settingbuttonlandscape");
 
     app.click("Settingboxes/Settingbox/Togglesound");

@@ -7,7 +7,7 @@ namespace fw::testing {
 namespace {
 
 class FakeStore : public platform::KeyValueStore {
-public:
+  public:
     FakeStore(FakeStoreProvider& owner, std::string name) : owner_(owner), name_(std::move(name)) {}
     std::optional<int> getInt(const std::string& key) const override {
         const auto& values = owner_.data[name_];
@@ -19,22 +19,26 @@ public:
         ++owner_.writes;
     }
 
-private:
+  private:
     FakeStoreProvider& owner_;
     std::string name_;
 };
 
 class FakeSound : public platform::Sound {
-public:
+  public:
     FakeSound(FakeAudio& owner, std::string asset) : owner_(owner), asset_(std::move(asset)) {}
-    std::shared_ptr<platform::SoundChannel> play(double startMs, int loops) override {
-        if (owner_.failPlays) return nullptr;
+
+  protected:
+    std::shared_ptr<platform::SoundChannel> start(double startMs, int loops, double volume) override {
+        if (owner_.failPlays)
+            return nullptr;
         auto channel = std::make_shared<FakeChannel>();
-        owner_.plays.push_back({asset_, startMs, loops, channel});
+        channel->setVolume(volume);
+        owner_.plays.push_back({asset_, startMs, loops, volume, channel});
         return channel;
     }
 
-private:
+  private:
     FakeAudio& owner_;
     std::string asset_;
 };
@@ -52,7 +56,8 @@ std::shared_ptr<platform::Sound> FakeAudio::load(const std::string& assetName) {
 }
 
 int FakeAudio::playsOf(const std::string& asset) const {
-    return static_cast<int>(std::count_if(plays.begin(), plays.end(), [&](const Play& p) { return p.asset == asset; }));
+    return static_cast<int>(
+        std::count_if(plays.begin(), plays.end(), [&](const Play& p) { return p.asset == asset; }));
 }
 
 void FakeAds::AskConsentRequired(std::function<void()> onRequired, std::function<void()> onNotRequired) {
@@ -65,7 +70,8 @@ void FakeAds::answer(bool consentRequired) {
     auto callback = consentRequired ? std::move(onRequired_) : std::move(onNotRequired_);
     onRequired_ = nullptr;
     onNotRequired_ = nullptr;
-    if (callback) callback();
+    if (callback)
+        callback();
 }
 
 int FakeLog::count(const std::string& text) const {

@@ -15,7 +15,7 @@ namespace fw::testing {
 
 // In-memory stores that outlive the app that opened them, like files do.
 class FakeStoreProvider : public platform::StoreProvider {
-public:
+  public:
     std::unique_ptr<platform::KeyValueStore> open(const std::string& name) override;
     std::map<std::string, std::map<std::string, int>> data;
     std::vector<std::string> opened;
@@ -23,27 +23,28 @@ public:
 };
 
 class FakeUrlOpener : public platform::UrlOpener {
-public:
+  public:
     void open(const std::string& url) override { opened.push_back(url); }
     std::vector<std::string> opened;
 };
 
 class FakeChannel : public platform::SoundChannel {
-public:
+  public:
     void setVolume(double v) override { volume_ = v; }
     double volume() const override { return volume_; }
 
-private:
+  private:
     double volume_ = 1.0;
 };
 
 // Records every playback: which sound, from where, how often, and its channel.
 class FakeAudio : public platform::Audio {
-public:
+  public:
     struct Play {
         std::string asset;
         double startMs;
         int loops;
+        double startVolume;  // the volume of its first sample
         std::shared_ptr<FakeChannel> channel;
     };
     std::shared_ptr<platform::Sound> load(const std::string& assetName) override;
@@ -55,7 +56,7 @@ public:
 
 // A scripted advertising service: the test answers the consent question when it likes.
 class FakeAds : public platform::AdConsentService {
-public:
+  public:
     void AskConsentRequired(std::function<void()> onRequired, std::function<void()> onNotRequired) override;
     void RecordOptIn() override { ++optIns; }
     void RecordOptOut() override { ++optOuts; }
@@ -71,18 +72,18 @@ public:
     int asks = 0, optIns = 0, optOuts = 0, readyQueries = 0, shown = 0;
     bool adReady = false;
 
-private:
+  private:
     std::function<void()> onRequired_, onNotRequired_;
 };
 
 class FakeAppControl : public platform::AppControl {
-public:
+  public:
     void quit() override { ++quits; }
     int quits = 0;
 };
 
 class FakeLog : public platform::DebugLog {
-public:
+  public:
     void line(const std::string& text) override { lines.push_back(text); }
     int count(const std::string& text) const;
     std::vector<std::string> lines;
@@ -99,9 +100,7 @@ struct FakeServices {
     stage::Scheduler clock;
     stage::SeededRandom random{12345};
 
-    platform::Services services() {
-        return {&stores, &urls, &audio, &ads, &app, &log, &clock, &random};
-    }
+    platform::Services services() { return {&stores, &urls, &audio, &ads, &app, &log, &clock, &random}; }
 };
 
 }  // namespace fw::testing

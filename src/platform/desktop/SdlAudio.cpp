@@ -45,13 +45,20 @@ class SilentChannel final : public SoundChannel {
 
 class SilentSound final : public Sound {
   public:
-    std::shared_ptr<SoundChannel> play(double, int) override { return std::make_shared<SilentChannel>(); }
+    std::shared_ptr<SoundChannel> start(double, int, double volume) override {
+        auto channel = std::make_shared<SilentChannel>();
+        channel->setVolume(volume);
+        return channel;
+    }
 };
 
 class MixerChannel final : public SoundChannel {
   public:
-    MixerChannel(std::shared_ptr<MixerDevice> device, int index)
-        : device_(std::move(device)), index_(index), generation_(device_->generations[slot(index)]) {}
+    MixerChannel(std::shared_ptr<MixerDevice> device, int index, double volume)
+        : device_(std::move(device)),
+          index_(index),
+          generation_(device_->generations[slot(index)]),
+          volume_(std::clamp(volume, 0.0, 1.0)) {}
 
     void setVolume(double volume) override {
         volume_ = std::clamp(volume, 0.0, 1.0);
@@ -68,7 +75,7 @@ class MixerChannel final : public SoundChannel {
     std::shared_ptr<MixerDevice> device_;
     int index_;
     std::uint64_t generation_;
-    double volume_ = 1;
+    double volume_;
 };
 
 class MixerSound final : public Sound {
@@ -76,7 +83,7 @@ class MixerSound final : public Sound {
     MixerSound(std::shared_ptr<MixerDevice> device, Mix_Chunk* chunk, DebugLog& log)
         : device_(std::move(device)), chunk_(chunk, &Mix_FreeChunk), log_(log) {}
 
-    std::shared_ptr<SoundChannel> play(double, int loops) override {
+    std::shared_ptr<SoundChannel> start(double, int loops, double volume) override {
         // Finished channels only ever become free on the mixer's thread, so a channel found free
         // here stays free until it is started below.
         int index = Mix_GroupAvailable(-1);
@@ -84,14 +91,15 @@ class MixerSound final : public Sound {
             return nullptr;
         auto slot = static_cast<std::size_t>(index);
         ++device_->generations[slot];
-        // A channel keeps the volume of its last playback; every playback starts at full volume.
-        Mix_Volume(index, MIX_MAX_VOLUME);
+        // A channel keeps the volume of its last playback; set this one's before its first sample,
+        // so a click made while the effects are off is silent from the start.
+        Mix_Volume(index, mixerVolume(std::clamp(volume, 0.0, 1.0)));
         // SDL_mixer counts extra repeats, the app counts plays.
         if (Mix_PlayChannel(index, chunk_.get(), std::max(loops, 1) - 1) < 0) {
             log_.line(std::string("audio: cannot play a sound: ") + Mix_GetError());
             return nullptr;
         }
-        return std::make_shared<MixerChannel>(device_, index);
+        return std::make_shared<MixerChannel>(device_, index, volume);
     }
 
   private:
