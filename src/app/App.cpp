@@ -20,6 +20,8 @@ std::shared_ptr<AppRoot> start(stage::Stage& stage, artwork::Library& library,
     auto root = std::dynamic_pointer_cast<AppRoot>(library.create("AppRoot"));
     if (!root)
         throw std::runtime_error("artwork: the symbol \"AppRoot\" did not build the root class");
+    // The document's own colour, shown around the title art until the editor sets its colour.
+    stage.setColor(kDocumentColor);
     // The title set-up needs the stage, so the root goes on it before its set-ups run.
     stage.addChild(root);
     root->runPendingSetups();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "artwork/Library.h"
@@ -9,6 +10,8 @@
 namespace fw::app {
 
 class AppRoot;
+
+inline constexpr std::uint32_t kDocumentColor = 0xF7B267;
 
 // Links the app's classes to their artwork symbols.
 void linkClasses(artwork::Library& library, const platform::Services& services);
