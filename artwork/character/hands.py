@@ -8,7 +8,8 @@ front. The right hand is the left one mirrored, so the same variant reads as a p
 import math
 
 from fwart.style import (INK, LINE, LINE_FINE, LINE_MID, SHADE, SHADE2, WHITE, capsule_d, circle_d, curve,
-                         ellipse_d, heart_d, ink, line, poly, sharp, sparkle_d, star_d)
+                         ellipse_d, heart_d, ink_union, line, poly, sharp, sparkle_d, star_d, star_points,
+                         taper_points)
 
 from .anatomy import ELBOW_L, WRIST_L, mx
 
@@ -54,17 +55,36 @@ DESIGNS = [
     ("sword", "gauntlet", "sword"),
 ]
 
-# fingers up (index, middle, ring, little) and where the thumb goes, per grip
-GRIPS = {"open": (1, 1, 1, 1, "out"), "peace": (1, 1, 0, 0, "in"), "thumb": (0, 0, 0, 0, "up"),
-         "fist": (0, 0, 0, 0, "in"), "point": (1, 0, 0, 0, "in"), "rock": (1, 0, 0, 1, "in"),
-         "mug": (0, 0, 0, 0, "wrap"), "flower": (0, 0, 0, 1, "wrap"), "wand": (0, 0, 0, 0, "in"),
-         "balloon": (0, 0, 0, 0, "out"), "icecream": (0, 0, 0, 0, "diag"), "phone": (0, 0, 0, 0, "tap"),
-         "sword": (0, 0, 0, 0, "over")}
+# how each grip shapes the hand: "palm" shows the palm with fingers up (1) or folded (0) —
+# index, middle, ring, little — and the thumb; "fist" wraps the fingers round something held.
+GRIPS = {"open": ("palm", (1, 1, 1, 1), "out"), "peace": ("palm", (1, 1, 0, 0), "across"),
+         "point": ("palm", (1, 0, 0, 0), "across"), "rock": ("palm", (1, 0, 0, 1), "across"),
+         "thumb": ("fist", (0, 0, 0, 0), "up"), "mug": ("fist", (0, 0, 0, 0), "wrap"),
+         "flower": ("fist", (0, 0, 0, 1), "wrap"), "wand": ("fist", (0, 0, 0, 0), "along"),
+         "balloon": ("fist", (0, 0, 0, 0), "out"), "icecream": ("fist", (0, 0, 0, 0), "side"),
+         "phone": ("fist", (0, 0, 0, 0), "tap"), "sword": ("fist", (0, 0, 0, 0), "over")}
 LONG_SLEEVES = ("cuff", "stripe", "knit", "frill", "lace", "puff", "gauntlet")
 BARE_FOREARM = ("short", "bangles", "studs", "rolled", "watch")
 
-FINGERS = [  # index (next to the thumb), middle, ring, little: knuckle x, length, lean in degrees
-    (26, 60, 10), (8, 68, 3), (-11, 64, -5), (-30, 52, -14)]
+# palm view: knuckle x, length, lean (degrees), base and tip radius of index, middle, ring, little
+FINGERS = [(23, 54, 7, 10.5, 9.0), (6, 62, 1, 10.8, 9.2), (-12, 58, -6, 10.3, 8.8), (-28, 45, -14, 9.2, 7.8)]
+PALM = [(-24, 10), (-34, -18), (-40, -50), (-39, -78), (-22, -90), (0, -93), (22, -89), (36, -78), (40, -56),
+        (38, -34), (26, -6), (0, 12)]
+# fist view: the back of the hand, and each curled finger as a roll across it (y, outer end, tip, radius)
+FIST = [(-26, 10), (-38, -20), (-45, -60), (-42, -100), (-22, -117), (8, -119), (34, -108), (46, -84),
+        (46, -50), (36, -16), (22, 4), (0, 12)]
+ROLLS = [(-97, -40, 20, 12.5), (-73, -43, 22, 12.2), (-49, -41, 18, 11.6), (-27, -35, 8, 10.4)]
+# thumb joints (base, knuckle, tip) and radii per thumb pose
+THUMBS = {"out": ([(26, -20), (48, -42), (66, -64)], (13, 11.5, 10)),
+          "across": ([(36, -20), (24, -48), (-2, -62)], (13, 11.5, 10.5)),
+          "up": ([(24, -96), (30, -128), (31, -160)], (14, 13, 12)),
+          "wrap": ([(46, -66), (34, -98), (4, -108)], (13, 12, 10.5)),
+          "over": ([(46, -70), (30, -104), (-16, -114)], (13, 12, 10.5)),
+          "along": ([(44, -78), (26, -110), (10, -140)], (13, 12, 10.5)),
+          "out2": ([(34, -96), (54, -124), (70, -146)], (13.5, 12.5, 11)),
+          "side": ([(44, -74), (48, -108), (40, -142)], (13, 12, 10.5)),
+          "tap": ([(44, -72), (40, -112), (16, -140)], (13, 12, 10.5))}
+HIDDEN_THUMBS = ("out", "up")  # drawn behind, as part of the hand's silhouette
 
 
 def left(k, s):
@@ -144,48 +164,87 @@ def _lining(l3, f, sleeve):
         l3.path(heart_d(o[0], o[1] - 8, 16), fill=SHADE2)
 
 
+def _limb(f, joints, radii, n=7):
+    """A jointed limb (finger, thumb) as one outline per segment, mapped onto the canvas."""
+    return [curve(f.pts(taper_points(joints[i], joints[i + 1], radii[i], radii[i + 1], n)), tension=1.0)
+            for i in range(len(joints) - 1)]
+
+
 def _skin_hand(svg, f, grip):
-    ext = GRIPS[grip]
-    fingers = []
-    for (kx, length, ang), up in zip(FINGERS, ext[:4]):
-        base = (kx, -74)
-        if grip == "peace" and up:
-            ang += 12 if kx > 20 else -8
-        if grip == "point" and up:
-            ang += 18   # pointing up and in, at the head
-        if grip == "open":
-            ang *= 1.6
-        if grip == "flower" and up:
-            ang += 24
-            length *= 0.8
-        if up:
-            tip = (kx + length * math.sin(math.radians(ang)), -74 - length * math.cos(math.radians(ang)))
-            fingers.append(capsule_d(f.p(*base), f.p(*tip), 12))
-        else:
-            fingers.append(capsule_d(f.p(kx, -70), f.p(kx + 2, -88), 12.5))
-    th = ext[4]
-    thumb = {"out": ((30, -32), (66, -70)), "up": ((40, -56), (56, -116)), "wrap": ((28, -36), (8, -58)),
-             "in": ((30, -34), (-6, -56)), "diag": ((28, -50), (58, -100)), "tap": ((26, -44), (-10, -90)),
-             "over": ((30, -70), (-16, -84))}[th]
-    thumb = capsule_d(f.p(*thumb[0]), f.p(*thumb[1]), 13)
-    palm = curve(f.pts([(-40, -8), (-46, -50), (-38, -84), (0, -92), (38, -84), (42, -46), (26, -4), (0, 4)]),
-                 tension=0.9)
-    for d in fingers:
-        svg.path(d, fill=WHITE, stroke=INK, stroke_width=LINE_MID)
-    front_thumb = th in ("wrap", "in", "tap", "over")
-    if not front_thumb:
-        svg.path(thumb, fill=WHITE, stroke=INK, stroke_width=LINE_MID)
-    svg.path(palm, fill=WHITE, stroke=INK, stroke_width=LINE)
-    with svg.clipped(palm):
-        svg.path(ellipse_d(*f.p(-40, -40), 26, 60), fill=SHADE)
-    if front_thumb:
-        svg.path(thumb, fill=WHITE, stroke=INK, stroke_width=LINE_MID)
-    if grip != "open":
-        # knuckle creases of the curled fingers
-        for kx in (-20, 0, 18):
-            line(svg, curve(f.pts([(kx - 6, -70), (kx, -64), (kx + 6, -70)]), closed=False), LINE_FINE, SHADE2)
+    view, fingers, pose = GRIPS[grip]
+    if grip == "balloon":
+        pose = "out2"
+    joints, radii = THUMBS[pose]
+    thumb = _limb(f, joints, radii)
+    if view == "palm":
+        _palm_hand(svg, f, grip, fingers, pose, thumb)
     else:
-        line(svg, curve(f.pts([(-20, -40), (0, -30), (20, -44)]), closed=False), LINE_FINE, SHADE2)
+        _fist_hand(svg, f, grip, fingers, pose, thumb, joints)
+
+
+def _finger(f, i, lean, stretch=1.0):
+    kx, length, ang, rb, rt = FINGERS[i]
+    a = math.radians(ang * stretch + lean)
+    base, knuckle = (kx, -66), (kx, -84)
+    tip = (kx + length * math.sin(a), -84 - length * math.cos(a))
+    return _limb(f, [base, knuckle, tip], (rb, rb, rt))
+
+
+def _palm_hand(svg, f, grip, fingers, pose, thumb):
+    palm = curve(f.pts(PALM), tension=0.9)
+    up = []
+    for i, out in enumerate(fingers):
+        if out:
+            lean = {"peace": (10, -9, 0, 0), "point": (16, 0, 0, 0), "rock": (6, 0, 0, -12)}.get(grip, (0,) * 4)[i]
+            up += _finger(f, i, lean, 2.4 if grip == "open" else 1.0)
+    ink_union(svg, up + ([palm] + (thumb if pose in HIDDEN_THUMBS else [])), width=LINE_MID * 0.6 + 2)
+    with svg.clipped(palm):
+        svg.path(ellipse_d(*f.p(-44, -44), 22, 62), fill=SHADE)
+    if grip == "open":
+        # the palm's lines
+        line(svg, curve(f.pts([(-26, -58), (-4, -52), (22, -62)]), closed=False), LINE_FINE, SHADE2)
+        line(svg, curve(f.pts([(20, -20), (8, -40), (12, -64)]), closed=False), LINE_FINE, SHADE2)
+    for i in (3, 2, 1, 0):   # the folded fingers lie in front of the palm, the index foremost
+        if not fingers[i]:
+            kx = FINGERS[i][0]
+            d = curve(f.pts(taper_points((kx, -60), (kx, -84), 10.5, 11.5)), tension=1.0)
+            svg.path(d, fill=WHITE, stroke=INK, stroke_width=LINE_MID)
+            line(svg, curve(f.pts([(kx - 6, -66), (kx, -63), (kx + 6, -66)]), closed=False), LINE_FINE, SHADE2)
+    if pose not in HIDDEN_THUMBS:
+        ink_union(svg, thumb, width=LINE_MID * 0.5 + 1)
+
+
+def _fist_hand(svg, f, grip, fingers, pose, thumb, joints):
+    mass = curve(f.pts(FIST), tension=0.9)
+    extra = []
+    if fingers[3]:   # the little finger lifted, daintily
+        extra = _limb(f, [(-30, -30), (-44, -52), (-66, -82)], (10, 9.5, 8))
+    ink_union(svg, [mass] + extra + (thumb if pose in HIDDEN_THUMBS else []), width=LINE_MID * 0.6 + 2)
+    with svg.clipped(mass):
+        svg.path(ellipse_d(*f.p(-46, -50), 20, 80), fill=SHADE)
+    wide = 12 if grip == "mug" else 0
+    for i in (3, 2, 1, 0):
+        if i == 3 and fingers[3]:
+            continue
+        y, xo, xt, r = ROLLS[i]
+        d = curve(f.pts(taper_points((xo, y), (xt + wide, y + 3), r, r * 0.9)), tension=1.0)
+        svg.path(d, fill=WHITE, stroke=INK, stroke_width=LINE_MID)
+        with svg.clipped(d):
+            svg.path(curve(f.pts(taper_points((xo - 10, y + r), (xt + wide + 10, y + r - 2), r * 0.6, r * 0.6)),
+                           tension=1.0), fill=SHADE)
+        line(svg, curve(f.pts([(xo + 18, y - r * 0.5), (xo + 20, y + r * 0.5)]), closed=False), LINE_FINE, SHADE2)
+    if pose not in HIDDEN_THUMBS:
+        ink_union(svg, thumb, width=LINE_MID * 0.5 + 1)
+    _nail(svg, f, joints[1], joints[2], THUMBS[pose][1][2])
+
+
+def _nail(svg, f, knuckle, tip, r):
+    """The thumbnail, seen from the back of the hand, just short of the tip."""
+    ang = math.atan2(tip[1] - knuckle[1], tip[0] - knuckle[0])
+    c = (tip[0] - math.cos(ang) * r * 0.05, tip[1] - math.sin(ang) * r * 0.05)
+    a = (c[0] - math.cos(ang) * r * 0.7, c[1] - math.sin(ang) * r * 0.7)
+    u = taper_points(a, c, r * 0.5, r * 0.5, 7)[:7]
+    line(svg, curve(f.pts([u[0]] + u + [u[-1]]), closed=False), LINE_FINE * 0.8)
 
 
 def _band(svg, f, t0, t1, half, fill_=WHITE, width=LINE_MID):
@@ -341,58 +400,108 @@ def _arm_angle(f):
     return a if f.sgn == 1 else -a
 
 
+class _Held:
+    """The hand's frame scaled about the grip, so held things can be larger than the hand."""
+
+    def __init__(self, f, k, grip=(0.0, -66.0)):
+        self.f, self.k, self.g = f, k, grip
+
+    def p(self, x, y):
+        gx, gy = self.g
+        return self.f.p(gx + (x - gx) * self.k, gy + (y - gy) * self.k)
+
+    def pts(self, points):
+        return [self.p(q[0], q[1]) + ((True,) if len(q) > 2 and q[2] else ()) for q in points]
+
+
+def _stick(svg, f, a, b, width=12):
+    line(svg, poly(f.pts([a, b]), closed=False), width, INK)
+    line(svg, poly(f.pts([a, b]), closed=False), width - 6, WHITE)
+
+
+ITEM_SCALE = {"mug": 1.4, "flower": 1.35, "wand": 1.35, "balloon": 1.2, "icecream": 1.35, "phone": 1.35,
+              "sword": 1.1}
+
+
 def _item(svg, f, item):
+    h = _Held(f, ITEM_SCALE[item])
+    k = h.k * HAND_SCALE   # canvas units per item unit
     if item == "mug":
-        body = poly(f.pts([(-30, -40), (46, -40), (42, -130), (-26, -130)]))
-        svg.path(curve(f.pts([(40, -110), (78, -112), (80, -70), (44, -62)]), closed=False), fill="none", stroke=INK,
-                 stroke_width=16)
-        svg.path(curve(f.pts([(40, -110), (78, -112), (80, -70), (44, -62)]), closed=False), fill="none",
-                 stroke=WHITE, stroke_width=8)
+        handle = curve(h.pts([(40, -100), (80, -104), (84, -54), (44, -44)]), closed=False)
+        svg.path(handle, fill="none", stroke=INK, stroke_width=13 * k)
+        svg.path(handle, fill="none", stroke=WHITE, stroke_width=13 * k - 2 * LINE)
+        body = curve(h.pts([sharp((-34, -2)), sharp((-38, -124)), sharp((48, -124)), sharp((44, -2))]))
         svg.path(body, fill=WHITE, stroke=INK, stroke_width=LINE)
-        svg.path(ellipse_d(*f.p(8, -130), 34, 9), fill=SHADE2, stroke=INK, stroke_width=LINE_FINE)
-        for dx in (-4, 14):
-            line(svg, curve(f.pts([(dx, -150), (dx + 8, -166), (dx, -184)]), closed=False), 4, SHADE2)
+        with svg.clipped(body):
+            svg.path(poly(h.pts([(-40, -2), (-24, -2), (-26, -124), (-40, -124)])), fill=SHADE)
+            svg.path(poly(h.pts([(-40, -96), (50, -96), (50, -84), (-40, -84)])), fill=SHADE2)
+        svg.path(ellipse_d(*h.p(5, -124), 43 * k, 8 * k), fill=SHADE2, stroke=INK, stroke_width=LINE_MID)
+        for dx in (-8, 16):
+            line(svg, curve(h.pts([(dx, -140), (dx + 8, -154), (dx, -168), (dx + 6, -180)]), closed=False), 4.5, SHADE2)
     elif item == "flower":
-        line(svg, poly(f.pts([(-4, 30), (2, -170)]), closed=False), 12, INK)
-        line(svg, poly(f.pts([(-4, 30), (2, -170)]), closed=False), 6, WHITE)
-        leaf = curve(f.pts([(0, -120), (34, -150), sharp((50, -150)), (30, -126)]))
-        svg.path(leaf, fill=WHITE, stroke=INK, stroke_width=LINE_FINE)
-        c = f.p(2, -196)
+        _stick(svg, h, (-2, 30), (2, -176))
+        leaf = curve(h.pts([(0, -128), (26, -154), sharp((50, -156)), (32, -130)]))
+        svg.path(leaf, fill=WHITE, stroke=INK, stroke_width=LINE_MID)
+        line(svg, curve(h.pts([(4, -132), (26, -146), (44, -154)]), closed=False), LINE_FINE, SHADE2)
+        c = h.p(2, -200)
         for i in range(6):
-            t = math.radians(i * 60)
-            svg.path(ellipse_d(c[0] + 24 * math.cos(t), c[1] + 24 * math.sin(t), 20, 14, rot=math.degrees(t)),
-                     fill=WHITE, stroke=INK, stroke_width=LINE_FINE)
-        svg.path(circle_d(c[0], c[1], 14), fill=SHADE2, stroke=INK, stroke_width=LINE_FINE)
+            t = math.radians(i * 60 + 15)
+            svg.path(ellipse_d(c[0] + 20 * k * math.cos(t), c[1] + 20 * k * math.sin(t), 16 * k, 11 * k,
+                               rot=math.degrees(t)), fill=WHITE, stroke=INK, stroke_width=LINE_MID)
+        svg.path(circle_d(c[0], c[1], 11 * k), fill=SHADE2, stroke=INK, stroke_width=LINE_MID)
     elif item == "wand":
-        line(svg, poly(f.pts([(-2, 40), (6, -170)]), closed=False), 12, INK)
-        line(svg, poly(f.pts([(-2, 40), (6, -170)]), closed=False), 6, WHITE)
-        c = f.p(8, -200)
-        svg.path(star_d(c[0], c[1], 40, 18), fill=WHITE, stroke=INK, stroke_width=LINE_MID)
-        svg.path(sparkle_d(c[0] + 46, c[1] - 30, 14), fill=WHITE, stroke=INK, stroke_width=2)
+        _stick(svg, h, (-2, 40), (5, -170))
+        c = h.p(6, -196)
+        svg.path(curve(star_points_round(c, 34 * k, 16 * k), tension=0.5), fill=WHITE, stroke=INK,
+                 stroke_width=LINE)
+        svg.path(circle_d(c[0] - 8, c[1] - 8, 6), fill=SHADE)
+        svg.path(sparkle_d(c[0] + 40 * k, c[1] - 26 * k, 11 * k), fill=WHITE, stroke=INK, stroke_width=LINE_FINE)
+        svg.path(sparkle_d(c[0] - 36 * k, c[1] - 30 * k, 7 * k), fill=WHITE, stroke=INK, stroke_width=LINE_FINE)
     elif item == "balloon":
-        line(svg, curve(f.pts([(0, -60), (10, -140), (-6, -220), (4, -270)]), closed=False), 3, INK)
-        c = f.p(8, -330)
-        svg.path(ellipse_d(c[0], c[1], 52, 62), fill=WHITE, stroke=INK, stroke_width=LINE)
-        svg.path(poly([(c[0] - 8, c[1] + 66), (c[0] + 8, c[1] + 66), (c[0], c[1] + 56)]), fill=WHITE, stroke=INK,
-                 stroke_width=3)
-        svg.path(ellipse_d(c[0] - 20, c[1] - 24, 10, 18, rot=20), fill=SHADE)
-    elif item == "icecream":
-        cone = poly(f.pts([(-28, -90), (34, -90), (2, 20)]))
-        svg.path(cone, fill=WHITE, stroke=INK, stroke_width=LINE_MID)
-        for dx in (-10, 10):
-            line(svg, poly(f.pts([(dx - 10, -80), (dx + 12, -30)]), closed=False), 2.5, SHADE2)
-        svg.path(circle_d(*f.p(2, -118), 36), fill=WHITE, stroke=INK, stroke_width=LINE_MID)
-        svg.path(circle_d(*f.p(6, -160), 26), fill=WHITE, stroke=INK, stroke_width=LINE_MID)
-        svg.path(circle_d(*f.p(2, -190), 9), fill=SHADE2, stroke=INK, stroke_width=2.5)
-    elif item == "phone":
-        body = poly(f.pts([(-30, -40), (34, -40), (34, -160), (-30, -160)]))
+        line(svg, curve(h.pts([(0, -100), (10, -160), (-6, -220), (4, -262)]), closed=False), 3, INK)
+        c = h.p(8, -318)
+        body = curve([(c[0], c[1] - 56 * k), (c[0] + 46 * k, c[1] - 22 * k), (c[0] + 30 * k, c[1] + 34 * k),
+                      (c[0], c[1] + 52 * k), (c[0] - 30 * k, c[1] + 34 * k), (c[0] - 46 * k, c[1] - 22 * k)])
         svg.path(body, fill=WHITE, stroke=INK, stroke_width=LINE)
-        svg.path(poly(f.pts([(-22, -56), (26, -56), (26, -146), (-22, -146)])), fill=SHADE2)
-        svg.path(heart_d(*f.p(2, -100), 26), fill=WHITE)
+        with svg.clipped(body):
+            svg.path(ellipse_d(c[0] + 40 * k, c[1] + 10 * k, 26 * k, 56 * k, rot=-20), fill=SHADE)
+        svg.path(poly([(c[0] - 7 * k, c[1] + 60 * k), (c[0] + 7 * k, c[1] + 60 * k), (c[0], c[1] + 50 * k)]),
+                 fill=WHITE, stroke=INK, stroke_width=LINE_FINE)
+        svg.path(ellipse_d(c[0] - 20 * k, c[1] - 22 * k, 7 * k, 14 * k, rot=30), fill=SHADE2)
+    elif item == "icecream":
+        for (x, y, r) in ((0, -172, 34), (4, -216, 28)):
+            scoop = circle_d(*h.p(x, y), r * k)
+            svg.path(scoop, fill=WHITE, stroke=INK, stroke_width=LINE_MID)
+            with svg.clipped(scoop):
+                svg.path(circle_d(*h.p(x + r * 0.55, y + r * 0.2), r * 0.8 * k), fill=SHADE)
+        cone = curve(h.pts([sharp((-34, -154)), sharp((36, -154)), sharp((2, -30))]))
+        svg.path(cone, fill=WHITE, stroke=INK, stroke_width=LINE_MID)
+        with svg.clipped(cone):
+            for dx in (-60, -36, -12, 12, 36):
+                line(svg, poly(h.pts([(dx, -154), (dx + 40, -40)]), closed=False), 2.5, SHADE2)
+                line(svg, poly(h.pts([(dx + 40, -154), (dx, -40)]), closed=False), 2.5, SHADE2)
+        rim = curve(h.pts([(-40, -160), (40, -160), (38, -146), (22, -140), (8, -146), (-8, -138), (-24, -146),
+                           (-38, -144)]), tension=0.8)
+        svg.path(rim, fill=WHITE, stroke=INK, stroke_width=LINE_MID)
+        svg.path(circle_d(*h.p(6, -248), 9 * k), fill=SHADE2, stroke=INK, stroke_width=LINE_FINE)
+    elif item == "phone":
+        body = curve(h.pts([(-34, -30), (38, -30), (38, -168), (-34, -168)]), tension=0.12)
+        svg.path(body, fill=WHITE, stroke=INK, stroke_width=LINE)
+        screen = curve(h.pts([(-24, -44), (28, -44), (28, -154), (-24, -154)]), tension=0.1)
+        svg.path(screen, fill=SHADE2)
+        svg.path(heart_d(*h.p(2, -134), 24 * k), fill=WHITE)
+        svg.path(circle_d(*h.p(2, -161), 2.5 * k), fill=SHADE2)
     elif item == "sword":
-        blade = poly(f.pts([(-10, -60), (10, -60), (10, -300), (0, -330), (-10, -300)]))
+        blade = curve(h.pts([sharp((-11, -136)), sharp((11, -136)), sharp((11, -340)), sharp((0, -372)),
+                             sharp((-11, -340))]))
         svg.path(blade, fill=WHITE, stroke=INK, stroke_width=LINE_MID)
-        line(svg, poly(f.pts([(0, -70), (0, -300)]), closed=False), 2.5, SHADE2)
-        svg.path(poly(f.pts([(-44, -58), (48, -58), (48, -42), (-44, -42)])), fill=SHADE2, stroke=INK,
-                 stroke_width=LINE_MID)
-        svg.path(capsule_d(f.p(0, -40), f.p(0, 30), 10), fill=SHADE2, stroke=INK, stroke_width=LINE_FINE)
+        line(svg, poly(h.pts([(0, -146), (0, -336)]), closed=False), 2.5, SHADE2)
+        svg.path(capsule_d(h.p(0, -120), h.p(0, 36), 10 * k), fill=SHADE2, stroke=INK, stroke_width=LINE_FINE)
+        svg.path(capsule_d(h.p(-46, -130), h.p(48, -130), 8 * k), fill=SHADE2, stroke=INK, stroke_width=LINE_MID)
+        svg.path(circle_d(*h.p(0, -130), 7 * k), fill=WHITE, stroke=INK, stroke_width=LINE_FINE)
+
+
+def star_points_round(c, r_out, r_in):
+    """A star with rounded points and sharp inner corners."""
+    pts = star_points(c[0], c[1], r_out, r_in)
+    return [sharp(p) if i % 2 else p for i, p in enumerate(pts)]

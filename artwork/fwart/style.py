@@ -178,3 +178,27 @@ def line(svg, d, width=LINE_MID, color=INK, opacity=None):
 def fill(svg, d, color=SHADE, opacity=None, **extra):
     """A flat fill without outline (shading, highlights, colour spots)."""
     svg.path(d, fill=color, opacity=opacity, **extra)
+
+
+def taper_points(a, b, ra, rb, n=7):
+    """Outline points of a stadium from a (radius ra) to b (radius rb): fingers, locks, tails.
+
+    Listed round the b end first, so curve() through them gives a smooth rounded limb.
+    """
+    ang = math.atan2(b[1] - a[1], b[0] - a[0])
+    pts = []
+    for end, r, start in ((b, rb, ang + math.pi / 2), (a, ra, ang - math.pi / 2)):
+        for i in range(n):
+            t = start - math.pi * i / (n - 1)
+            pts.append((end[0] + r * math.cos(t), end[1] + r * math.sin(t)))
+    return pts
+
+
+def ink_union(svg, shapes, width=LINE, fill=WHITE):
+    """Several shapes inked as one silhouette: all outlines first, then all fills over them, so
+    the shapes merge without lines where they overlap and stay apart, with ink, where they
+    only touch. `width` is the visible weight of the silhouette."""
+    for d in shapes:
+        svg.path(d, fill=fill, stroke=INK, stroke_width=width * 2)
+    for d in shapes:
+        svg.path(d, fill=fill)
