@@ -97,7 +97,7 @@ def _fringe(style, n=5, y_tip=352, y_notch=300, x0=CX + 150, x1=CX - 150, bias=0
     if style in ("tips", "zigzag", "shaggy", "wispy"):
         lengths = {"shaggy": [1.0, 0.7, 1.15, 0.8, 1.05, 0.75, 1.1], "wispy": [1.0, 0.85, 0.95, 0.8]}.get(style, [1.0, 0.9])
         bulge = {"zigzag": 0.0, "wispy": 0.15}.get(style, 0.3)
-        pts = _locks(x0, x1, n, y_tip, y_notch, lengths, bulge, bias)
+        pts = _locks(x0, x1, n, y_tip, y_notch, lengths, bulge, bias, soft=style in ("tips", "wispy"))
     elif style == "blunt":
         for i in range(7):
             t = i / 6
@@ -146,8 +146,9 @@ def _fringe(style, n=5, y_tip=352, y_notch=300, x0=CX + 150, x1=CX - 150, bias=0
     return pts
 
 
-def _locks(x0, x1, n, y_tip, y_notch, lengths, bulge, bias=0.0):
-    """A row of pointed locks between sharp partings, leaning away from the middle."""
+def _locks(x0, x1, n, y_tip, y_notch, lengths, bulge, bias=0.0, soft=False):
+    """A row of locks between partings, leaning away from the middle; soft locks end in rounded
+    tips that curl outwards, the others in points."""
     pts = []
     w = (x1 - x0) / n
     for i in range(n):
@@ -165,7 +166,13 @@ def _locks(x0, x1, n, y_tip, y_notch, lengths, bulge, bias=0.0):
         depth = 0.5
         s1 = (a + (tx - a) * (0.35 - bulge * 0.5), ny_a + (ty - ny_a) * depth)
         s2 = (b + (tx - b) * (0.35 - bulge * 0.5), ny_b + (ty - ny_b) * depth)
-        if bulge:
+        if soft:
+            # a rounded tip nudged outwards between two clean partings
+            w, lean = b - a, math.copysign(abs(b - a) * 0.08, mid - CX)
+            ya, yb = ny_a + (ty - ny_a) * 0.5, ny_b + (ty - ny_b) * 0.42
+            pts += [(a + w * 0.14, ya), (a + w * 0.4 + lean, ty - 2), (a + w * 0.62 + lean, ty - (ty - ny_b) * 0.14),
+                    (a + w * 0.86, yb), sharp((b, ny_b))]
+        elif bulge:
             pts += [s1, sharp((tx, ty)), s2, sharp((b, ny_b))]
         else:
             pts += [sharp((tx, ty)), sharp((b, ny_b))]
@@ -188,7 +195,7 @@ def _front_shape(outer_half, fringe, lock, outer_right=None):
 # -- front hair -------------------------------------------------------------------------------
 # (fringe style, fringe kwargs, lock (inner x, tip y, width), outer kwargs, part-2 style)
 FRONTS = [
-    ("tips", dict(n=5, y_tip=352, y_notch=276), (346, 530, 50), dict(vol=6), "ring"),       # 2 anime bangs
+    ("tips", dict(n=5, y_tip=350, y_notch=298), (346, 530, 50), dict(vol=6), "ring"),       # 2 soft bangs
     ("blunt", dict(y_tip=340), (346, 570, 50), dict(vol=8), "tips"),                       # 3 hime
     ("swept", dict(n=4, bias=1), (344, 470, 44), dict(vol=6), "streak"),                   # 4 swept right
     ("curtain", dict(y_tip=350, y_notch=300), (344, 540, 48), dict(vol=4), "ring"),        # 5 curtains
@@ -272,6 +279,7 @@ def _front_part2(svg, shape, fr, style, lock):
 # -- back hair --------------------------------------------------------------------------------
 def _back_shape(hem, width, edge="tips", flare=0.0, wave=0.0, n=6, spiky=0, top=HAIR_TOP + 6):
     """Symmetric back mass: over the skull, down beside face and neck, ending in locks at y=hem."""
+    hem = min(hem, 870.0)   # the longest locks still end, rounded, inside the picture
     side = 288 - width * 0.12
     half = [(CX, top), (CX - 96, top + 8), (CX - 166, 206), (side + 4, 282), (side, 380)]
     outer = []
@@ -290,7 +298,13 @@ def _back_shape(hem, width, edge="tips", flare=0.0, wave=0.0, n=6, spiky=0, top=
         x = x_out + (x_in - x_out) * t
         # inner locks hang longer, behind the shoulders
         y = hem - (i % 2) * 26 + 60 * t
-        if edge == "tips":
+        if edge == "tips" and not spiky:
+            # rounded lock ends between clean partings
+            step = (x_in - x_out) / max(1, locks - 1)
+            hem_pts += [(x - 10 + (4 if i else -6), y - 8), (x + 6, y + 2), (x + 16, y - 6)]
+            if i < locks - 1:
+                hem_pts.append(sharp((x + step * 0.5, y - 34)))
+        elif edge == "tips":
             hem_pts.append(sharp((x + (6 if i else -4), y)))
             if i < locks - 1:
                 nx_ = x + (x_in - x_out) / max(1, locks - 1) * 0.5

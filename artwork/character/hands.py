@@ -256,18 +256,18 @@ def _elbow_sleeve(l1, l3, f, kind):
     """A short sleeve where the forearm enters the picture; its lining (part 2) behind."""
     rot = _arm_angle(f)
     if kind == "puffy":
-        c = _along(f, 0.86)
+        c = _along(f, 0.7)
         l3.path(ellipse_d(c[0], c[1], 64, 40, rot=rot), fill=WHITE, stroke=INK, stroke_width=LINE_MID)
         for off in (-30, 0, 30):
-            a, b = _along(f, 0.76, off), _along(f, 0.96, off * 1.2)
+            a, b = _along(f, 0.6, off), _along(f, 0.8, off * 1.2)
             line(l3, f"M{a[0]:.1f},{a[1]:.1f}L{b[0]:.1f},{b[1]:.1f}", 2.5, SHADE2)
         return
-    c = _along(f, 0.78)
+    c = _along(f, 0.62)
     l3.path(ellipse_d(c[0], c[1], 50, 16, rot=rot), fill=WHITE, stroke=INK, stroke_width=LINE_MID)
     if kind == "zip":
-        a, b = _along(f, 0.8, 30), _along(f, 1.1, 36)
+        a, b = _along(f, 0.64, 30), _along(f, 1.1, 36)
         line(l3, f"M{a[0]:.1f},{a[1]:.1f}L{b[0]:.1f},{b[1]:.1f}", 5, SHADE2)
-    sl = poly([_along(f, 0.8, -56), _along(f, 0.8, 56), _along(f, 1.2, 64), _along(f, 1.2, -64)])
+    sl = poly([_along(f, 0.64, -54), _along(f, 0.64, 54), _along(f, 1.2, 64), _along(f, 1.2, -64)])
     l1.path(sl, fill=WHITE, stroke=INK, stroke_width=LINE)
 
 
