@@ -574,9 +574,12 @@ def mouth(k, s):
 
 
 def _lips_along(svg, mouth_line):
-    """Lips of a closed mouth: a soft band just under its line, coloured by the lips' tint."""
-    with svg.group(translate=(0, 6)):
-        svg.path(mouth_line, fill="none", stroke=SHADE, stroke_width=13)
+    """Lips of a closed mouth: a band just under its line that takes the lips' tint, edged below by
+    a faint contour, so the untinted face shows a soft lower lip rather than a grey smear."""
+    with svg.group(translate=(0, 8)):
+        svg.path(mouth_line, fill="none", stroke=SHADE2, stroke_width=15)
+    with svg.group(translate=(0, 4)):
+        svg.path(mouth_line, fill="none", stroke=WHITE, stroke_width=10)
 
 
 def _lip_ring(svg, shape, width):
