@@ -162,8 +162,9 @@ void AppRoot::EditorSetup() {
     settingbox_ = placedIn(*Settingboxes, "Settingbox");
     togglemusic_ = placedIn(*settingbox_, "Togglemusic");
     togglesound_ = placedIn(*settingbox_, "Togglesound");
+    areyousurebox_ = placedIn<stage::Container>(*Settingboxes, "areyousurebox");
     settingbox_->setVisible(false);
-    named(*Settingboxes, "areyousurebox").setVisible(false);
+    areyousurebox_->setVisible(false);
     named(*Settingboxes, "dialogBox").setVisible(false);
     named(*Panels3, "checkMark").setVisible(false);
     named(*Panels3landscape, "checkMarklandscape").setVisible(false);
@@ -188,9 +189,28 @@ void AppRoot::EditorSetup() {
     avatar().applyStartVisibility();
     stage()->setColor(kEditorStageColor);
 
-    // Still to come, each with its own work: the editor layout with its 200 ms first run, the
-    // confirmation box and its flags, the toolbars' clear and random actions, and the 51 hidden
-    // palettes. Until then the editor keeps its authored positions and those buttons do nothing.
+    // The editor layout (registered for resizes, with its timer for the first run 200 ms after
+    // entry) comes with its own work; until then the editor keeps its authored positions.
+
+    areyousure = 5;
+    shownomore1 = 1;
+    shownomore2 = 1;
+    shownomore3 = 1;
+    wireConfirmationBox();
+    wireToolbarActions();
+
+    // Last: 51 x 285 swatches that are never drawn, built before anything can ask for a colour.
+    hiddenPalettes_.emplace(*this);
+}
+
+utils::BwkColorpicker& AppRoot::hiddenPalette(std::string_view name) const {
+    assert(hiddenPalettes_ && "the hidden palettes exist once the editor has opened");
+    return hiddenPalettes_->byName(name);
+}
+
+utils::BwkColorpicker* AppRoot::hiddenPaletteFor(ColorTargetPart target) const {
+    assert(hiddenPalettes_ && "the hidden palettes exist once the editor has opened");
+    return hiddenPalettes_->forTarget(target);
 }
 
 }  // namespace fw::app

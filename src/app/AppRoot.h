@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/Avatar.h"
+#include "app/HiddenPalettes.h"
 #include "app/SoundTransform.h"
 #include "platform/Services.h"
 #include "stage/Clip.h"
@@ -43,6 +44,17 @@ class AppRoot : public stage::Clip {
     // --- Audio ---------------------------------------------------------------------------
     void PlayClickSound();
 
+    // --- Whole-avatar actions (each ends by hiding the confirmation box; none clicks) ------
+    void executeaction1();  // reset
+    void executeaction2();  // random items
+    void executeaction3();  // random colours
+
+    // --- Hidden palettes (they exist once the editor has opened) ---------------------------
+    // By field name ("Hats1colors").
+    utils::BwkColorpicker& hiddenPalette(std::string_view name) const;
+    // The palette of one colour target part; null for a part that no palette serves.
+    utils::BwkColorpicker* hiddenPaletteFor(ColorTargetPart target) const;
+
     // --- Handlers ------------------------------------------------------------------------
     void resizeListener1(stage::Event& e);
     void Linkbutton2Click(stage::Event& e);
@@ -58,6 +70,9 @@ class AppRoot : public stage::Clip {
     void TogglesoundClick(stage::Event& e);
     void OnActivate(stage::Event& e);
     void OnDeactivate(stage::Event& e);
+    void areyousureboxyesClick(stage::Event& e);
+    void areyousureboxnoClick(stage::Event& e);
+    void dontshowagainClick(stage::Event& e);
 
     // --- Fields --------------------------------------------------------------------------
     // Placed clips (found by instance name when their frame is entered).
@@ -89,6 +104,14 @@ class AppRoot : public stage::Clip {
     int Togglemusicstate = 1;
     int Togglesoundstate = 1;
 
+    // Confirmation, for this run only. `areyousure`: the action the box asks about, 1 = reset,
+    // 2 = random items, 3 = random colours, 5 = none yet. `shownomoreN`, per action:
+    // 1 = ask first, 2 = act at once.
+    int areyousure = 5;
+    int shownomore1 = 1;
+    int shownomore2 = 1;
+    int shownomore3 = 1;
+
   private:
     void TitleSetup();
     void EditorSetup();
@@ -100,6 +123,13 @@ class AppRoot : public stage::Clip {
     void ShowInterstitial();
     void startAudio();
     void wireSettingsControls();
+    void wireConfirmationBox();
+    void wireToolbarActions();
+    // The three toolbar handlers: `action` is the code they write to `areyousure`.
+    void toolbarActionClick(int action);
+    // The flag of an action code and the action it names; null and nothing for no action.
+    int* shownomoreFor(int action);
+    void executeaction(int action);
     void log(std::string_view line) const;
     void openUrl(std::string_view url) const;
     stage::DisplayObject& named(stage::Container& parent, std::string_view name) const;
@@ -115,6 +145,8 @@ class AppRoot : public stage::Clip {
     stage::Clip* settingbox_ = nullptr;
     stage::Clip* togglemusic_ = nullptr;
     stage::Clip* togglesound_ = nullptr;
+    stage::Container* areyousurebox_ = nullptr;
+    std::optional<HiddenPalettes> hiddenPalettes_;
     bool editorSetUp_ = false;
 };
 

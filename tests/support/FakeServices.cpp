@@ -74,6 +74,15 @@ void FakeAds::answer(bool consentRequired) {
         callback();
 }
 
+double FakeRandom::next() {
+    ++draws;
+    if (script.empty())
+        return seeded_.next();
+    double value = script.front();
+    script.pop_front();
+    return value;
+}
+
 int FakeLog::count(const std::string& text) const {
     return static_cast<int>(std::count(lines.begin(), lines.end(), text));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -89,6 +90,17 @@ class FakeLog : public platform::DebugLog {
     std::vector<std::string> lines;
 };
 
+// Seeded, so runs repeat; a test that needs exact draws queues the numbers to hand out first.
+class FakeRandom : public stage::RandomSource {
+  public:
+    double next() override;
+    std::deque<double> script;  // each in [0, 1)
+    int draws = 0;
+
+  private:
+    stage::SeededRandom seeded_{12345};
+};
+
 // Every service faked, with a virtual clock and a seeded random source.
 struct FakeServices {
     FakeStoreProvider stores;
@@ -98,7 +110,7 @@ struct FakeServices {
     FakeAppControl app;
     FakeLog log;
     stage::Scheduler clock;
-    stage::SeededRandom random{12345};
+    FakeRandom random;
 
     platform::Services services() { return {&stores, &urls, &audio, &ads, &app, &log, &clock, &random}; }
 };
