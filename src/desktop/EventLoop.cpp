@@ -20,6 +20,10 @@ void EventLoop::run() {
     while (!quit_ && !control_.quitRequested()) {
         SDL_Event event;
         if (SDL_WaitEventTimeout(&event, waitTimeoutMs()) != 0) {
+            // Handlers start timers from the scheduler's clock, so it must tell the time of the
+            // event, not that of the last turn, which after a quiet spell lies long before it:
+            // a timer started there would be overdue at once and run all its ticks in one turn.
+            scheduler_.advanceTo(now());
             handle(event);
             // Take whatever else is queued in the same turn, so a burst of motion costs one frame.
             while (!quit_ && !control_.quitRequested() && SDL_PollEvent(&event) != 0)
