@@ -5,6 +5,7 @@
 #include "app/AppRoot.h"
 #include "app/CheckMarkClip.h"
 #include "app/SettingsPanel.h"
+#include "app/Toolbar.h"
 
 namespace fw::app {
 
@@ -12,6 +13,8 @@ void linkClasses(artwork::Library& library, const platform::Services& services) 
     library.link<AppRoot>("AppRoot", services);
     library.link<SettingsPanel>("Settingbox");
     library.link<CheckMarkClip>("CheckMarkClip");
+    library.link<ToolbarPortrait>("Panels3");
+    library.link<ToolbarLandscape>("Panels3landscape");
 }
 
 std::shared_ptr<AppRoot> start(stage::Stage& stage, artwork::Library& library,

@@ -17,7 +17,10 @@
 #include "desktop/EventLoop.h"
 #include "desktop/Window.h"
 #include "platform/desktop/DesktopAppControl.h"
+#include "platform/desktop/DesktopStoragePermission.h"
 #include "platform/desktop/JsonStore.h"
+#include "platform/desktop/PicturesFolderGallery.h"
+#include "platform/desktop/RenderCapture.h"
 #include "platform/desktop/SdlAudio.h"
 #include "platform/desktop/SdlUrlOpener.h"
 #include "platform/desktop/StandInAdConsentService.h"
@@ -61,7 +64,12 @@ int run(desktop::EventLoop::Clock::time_point origin) {
     platform::StandInAdConsentService ads(scheduler, log);
     platform::DesktopAppControl control;
     stage::SeededRandom random(entropySeed());
-    platform::Services services{&stores, &urls, &audio, &ads, &control, &log, &scheduler, &random};
+    platform::PicturesFolderGallery gallery(platform::PicturesFolderGallery::defaultFolder(), log);
+    platform::DesktopStoragePermission permissions(
+        platform::DesktopStoragePermission::defaultDocumentsFolder(), gallery, scheduler, log);
+    platform::RenderCapture capture;
+    platform::Services services{&stores,    &urls,   &audio,   &ads,         &control, &log,
+                                &scheduler, &random, &gallery, &permissions, &capture};
 
     desktop::Window window("Facewright", log);
     desktop::PixelSize size = window.pixelSize();

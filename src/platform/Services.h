@@ -2,6 +2,9 @@
 
 #include "platform/AdConsentService.h"
 #include "platform/Audio.h"
+#include "platform/PhotoGallery.h"
+#include "platform/ScreenCapture.h"
+#include "platform/StoragePermission.h"
 #include "platform/Store.h"
 #include "platform/System.h"
 #include "stage/Random.h"
@@ -20,6 +23,9 @@ struct Services {
     DebugLog* log = nullptr;
     stage::Scheduler* scheduler = nullptr;
     stage::RandomSource* random = nullptr;
+    PhotoGallery* gallery = nullptr;
+    StoragePermission* permissions = nullptr;
+    ScreenCapture* capture = nullptr;
 };
 
 }  // namespace fw::platform

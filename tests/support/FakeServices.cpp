@@ -83,6 +83,55 @@ double FakeRandom::next() {
     return value;
 }
 
+const render::Image& FakeGallery::image(std::size_t n) const {
+    return platform::RenderedPicture::of(*added.at(n));
+}
+
+class FakeFileReference : public platform::FileReference {
+  public:
+    FakeFileReference(FakeStoragePermission& owner, std::string url)
+        : owner_(owner),
+          url_(std::move(url)),
+          listener_(std::make_shared<FakeStoragePermission::Listener>()) {}
+
+    std::string url() const override { return url_; }
+    void setPermissionListener(FakeStoragePermission::Listener listener) override {
+        *listener_ = std::move(listener);
+    }
+    bool requestPermission() override {
+        owner_.requests.push_back(this);
+        if (owner_.failRequests)
+            return false;
+        owner_.waiting_.push_back(listener_);
+        return true;
+    }
+
+  private:
+    FakeStoragePermission& owner_;
+    std::string url_;
+    std::shared_ptr<FakeStoragePermission::Listener> listener_;
+};
+
+std::unique_ptr<platform::FileReference> FakeStoragePermission::documentsFile(const std::string& name) {
+    references.push_back("file://" + documentsFolder + "/" + name);
+    return std::make_unique<FakeFileReference>(*this, references.back());
+}
+
+int FakeStoragePermission::answer(platform::PermissionStatus status) {
+    // Requests made while answering wait for the next answer.
+    auto answering = std::move(waiting_);
+    waiting_.clear();
+    int answered = 0;
+    for (auto& weak : answering) {
+        if (auto listener = weak.lock(); listener && *listener) {
+            auto call = *listener;
+            call(status);
+            ++answered;
+        }
+    }
+    return answered;
+}
+
 int FakeLog::count(const std::string& text) const {
     return static_cast<int>(std::count(lines.begin(), lines.end(), text));
 }

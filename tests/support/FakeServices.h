@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "platform/Services.h"
+#include "platform/desktop/RenderCapture.h"
+#include "render/Image.h"
 #include "stage/Random.h"
 #include "stage/Scheduler.h"
 
@@ -101,6 +103,47 @@ class FakeRandom : public stage::RandomSource {
     stage::SeededRandom seeded_{12345};
 };
 
+// Keeps every picture added. The harness's pictures come from the render-backed capture, so
+// tests can look at their pixels.
+class FakeGallery : public platform::PhotoGallery {
+  public:
+    bool supportsAddingImages() override {
+        ++supportQueries;
+        return supported;
+    }
+    void addImage(std::unique_ptr<platform::Picture> picture) override {
+        added.push_back(std::move(picture));
+    }
+    // The pixels of the picture added `n`th (from 0).
+    const render::Image& image(std::size_t n) const;
+
+    bool supported = true;
+    int supportQueries = 0;
+    std::vector<std::unique_ptr<platform::Picture>> added;
+};
+
+// Storage permission as a test scripts it: while `failRequests` is set a request fails at once;
+// otherwise it waits for the test to answer it, as the user would, later.
+class FakeStoragePermission : public platform::StoragePermission {
+  public:
+    using Listener = std::function<void(platform::PermissionStatus)>;
+
+    std::unique_ptr<platform::FileReference> documentsFile(const std::string& name) override;
+    // Answers every waiting request, oldest first, through its reference's listener (none for
+    // a reference that is gone). Returns how many were answered.
+    int answer(platform::PermissionStatus status);
+    int waiting() const { return static_cast<int>(waiting_.size()); }
+
+    std::string documentsFolder = "/home/tester/Documents";
+    bool failRequests = false;
+    std::vector<std::string> references;                   // the URL of every reference made
+    std::vector<const platform::FileReference*> requests;  // the reference of each, failed ones too
+
+  private:
+    friend class FakeFileReference;
+    std::vector<std::weak_ptr<Listener>> waiting_;
+};
+
 // Every service faked, with a virtual clock and a seeded random source.
 struct FakeServices {
     FakeStoreProvider stores;
@@ -111,8 +154,13 @@ struct FakeServices {
     FakeLog log;
     stage::Scheduler clock;
     FakeRandom random;
+    FakeGallery gallery;
+    FakeStoragePermission permissions;
+    platform::RenderCapture capture;  // the real one: pictures have the screen's pixels
 
-    platform::Services services() { return {&stores, &urls, &audio, &ads, &app, &log, &clock, &random}; }
+    platform::Services services() {
+        return {&stores, &urls, &audio, &ads, &app, &log, &clock, &random, &gallery, &permissions, &capture};
+    }
 };
 
 }  // namespace fw::testing

@@ -35,6 +35,23 @@ std::string temporaryPrefix(const std::filesystem::path& file) {
     return file.filename().string() + ".tmp-";
 }
 
+void removeLeftoverTemporaries(const std::filesystem::path& folder,
+                               const std::function<bool(const std::string& name)>& isLeftover, DebugLog& log,
+                               const std::string& tag) {
+    std::error_code ec;
+    std::vector<std::filesystem::path> leftovers;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (isLeftover(it->path().filename().string()))
+            leftovers.push_back(it->path());
+    }
+    for (const auto& path : leftovers) {
+        if (std::filesystem::remove(path, ec); ec)
+            log.line(tag + "cannot remove the leftover " + path.string() + ": " + ec.message());
+        else
+            log.line(tag + "removed the leftover of an interrupted write, " + path.string());
+    }
+}
+
 std::optional<std::string> writeFileAtomically(const std::filesystem::path& file, std::string_view bytes) {
     const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
     std::error_code ec;

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/System.h"
 
 namespace fw::platform {
 
@@ -16,5 +19,11 @@ std::optional<std::string> writeFileAtomically(const std::filesystem::path& file
 
 // The prefix of the temporary files writeFileAtomically makes for `file` (its name plus ".tmp-").
 std::string temporaryPrefix(const std::filesystem::path& file);
+
+// Removes the temporary files that interrupted writes left in `folder`: those whose names
+// `isLeftover` accepts. Each removal, or failure to remove, is logged after `tag` ("store: ").
+void removeLeftoverTemporaries(const std::filesystem::path& folder,
+                               const std::function<bool(const std::string& name)>& isLeftover, DebugLog& log,
+                               const std::string& tag);
 
 }  // namespace fw::platform

@@ -1,10 +1,6 @@
 #include "platform/desktop/JsonStore.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
 #include <chrono>
-#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <limits>
@@ -14,6 +10,7 @@
 #include <vector>
 
 #include "platform/desktop/AtomicFile.h"
+#include "platform/desktop/UserFolders.h"
 
 namespace fw::platform {
 
@@ -29,27 +26,6 @@ std::string utcStamp() {
     char text[32];
     std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &tm);
     return text;
-}
-
-std::filesystem::path absoluteFromEnvironment(const char* variable) {
-    const char* value = std::getenv(variable);
-    if (!value || !*value)
-        return {};
-    std::filesystem::path path(value);
-    return path.is_absolute() ? path : std::filesystem::path{};
-}
-
-std::filesystem::path homeFolder() {
-    if (auto home = absoluteFromEnvironment("HOME"); !home.empty())
-        return home;
-    long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
-    std::vector<char> buffer(size > 0 ? static_cast<std::size_t>(size) : 16384);
-    passwd entry{};
-    passwd* found = nullptr;
-    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
-        found->pw_dir && found->pw_dir[0] == '/')
-        return found->pw_dir;
-    return {};
 }
 
 }  // namespace
@@ -81,20 +57,10 @@ JsonFileStore::JsonFileStore(const std::filesystem::path& folder, const std::str
 }
 
 void JsonFileStore::removeLeftoverTemporaries() {
-    std::error_code ec;
     const std::string prefix = temporaryPrefix(file_);
-    std::vector<std::filesystem::path> leftovers;
-    for (std::filesystem::directory_iterator it(file_.parent_path(), ec), end; !ec && it != end;
-         it.increment(ec)) {
-        if (it->path().filename().string().starts_with(prefix))
-            leftovers.push_back(it->path());
-    }
-    for (const auto& path : leftovers) {
-        if (std::filesystem::remove(path, ec); ec)
-            log_.line("store: cannot remove the leftover " + path.string() + ": " + ec.message());
-        else
-            log_.line("store: removed the leftover of an interrupted write, " + path.string());
-    }
+    platform::removeLeftoverTemporaries(
+        file_.parent_path(), [&](const std::string& name) { return name.starts_with(prefix); }, log_,
+        "store: ");
 }
 
 void JsonFileStore::load() {
