@@ -8,8 +8,9 @@ import os
 
 
 class Placement:
-    def __init__(self, symbol, frames=(1, 1), name=None, x=0.0, y=0.0, scale_x=1.0, scale_y=1.0):
+    def __init__(self, symbol, frames=(1, 1), name=None, x=0.0, y=0.0, scale_x=1.0, scale_y=1.0, visible=True):
         self.symbol = symbol
+        self.visible = visible
         self.frames = (int(frames[0]), int(frames[1]))
         self.name = name
         self.x, self.y = x, y
@@ -23,15 +24,18 @@ class Placement:
                                     ("scaleX", self.scale_x, 1), ("scaleY", self.scale_y, 1)):
             if value != default:
                 out[key] = round(float(value), 4)
+        if not self.visible:
+            out["visible"] = False
         return out
 
 
-def place(symbol, frame_or_span=(1, 1), name=None, x=0.0, y=0.0, scale=None, scale_x=1.0, scale_y=1.0):
+def place(symbol, frame_or_span=(1, 1), name=None, x=0.0, y=0.0, scale=None, scale_x=1.0, scale_y=1.0,
+          visible=True):
     """A placement; a single frame number means a span of that one frame."""
     span = (frame_or_span, frame_or_span) if isinstance(frame_or_span, int) else frame_or_span
     if scale is not None:
         scale_x = scale_y = scale
-    return Placement(symbol, span, name, x, y, scale_x, scale_y)
+    return Placement(symbol, span, name, x, y, scale_x, scale_y, visible)
 
 
 class Library:

@@ -35,10 +35,12 @@ def build(lib):
     holder_w, holder_h = boxes.HOLDER
     holder_scale = WINDOW[1] * 0.7 / holder_h
     frame2 += [
-        # Portrait strip and toolbar where the square layout puts them; the wide layout hides them.
-        place("Panels1", 2, name="Panels1", x=5, y=5),
+        # Portrait strip and toolbar where the square layout puts them, hidden as in the wide layout
+        # the window opens in.
+        place("Panels1", 2, name="Panels1", x=5, y=5, visible=False),
         place("Panels1landscape", 2, name="Panels1landscape", x=COLUMN_X, y=0),
-        place("Panels3", 2, name="Panels3", x=WINDOW[0] - editor.TOOLBAR_TALL[0] / 2 - 10, y=5),
+        place("Panels3", 2, name="Panels3", x=WINDOW[0] - editor.TOOLBAR_TALL[0] / 2 - 10, y=5,
+              visible=False),
         place("Panels3landscape", 2, name="Panels3landscape", x=COLUMN_X,
               y=WINDOW[1] - editor.TOOLBAR_WIDE[1]),
         place("Settingboxes", 2, name="Settingboxes", x=round((WINDOW[0] - holder_w * holder_scale) / 2, 2),

@@ -83,6 +83,15 @@ class Fields {
         return has(key) ? number(key) : fallback;
     }
 
+    bool optionalBool(const char* key, bool fallback) const {
+        if (!has(key))
+            return fallback;
+        const auto& value = object_.at(key);
+        if (!value.is_boolean())
+            fail(quote(key) + " must be true or false");
+        return value.get<bool>();
+    }
+
     double positiveNumber(const char* key) const {
         double value = number(key);
         if (!(value > 0))
@@ -169,7 +178,7 @@ stage::Placement readPlacement(const std::string& file, const std::string& clip,
             name = it->get<std::string>();
     }
     Fields f(file, where::placement(clip, index, name), value);
-    f.allowOnly({"name", "symbol", "frames", "x", "y", "scaleX", "scaleY"});
+    f.allowOnly({"name", "symbol", "frames", "x", "y", "scaleX", "scaleY", "visible"});
 
     stage::Placement p;
     p.name = f.optionalString("name", "");
@@ -187,6 +196,7 @@ stage::Placement readPlacement(const std::string& file, const std::string& clip,
     p.transform.translateY = f.optionalNumber("y", 0);
     p.transform.scaleX = f.optionalNumber("scaleX", 1);
     p.transform.scaleY = f.optionalNumber("scaleY", 1);
+    p.visible = f.optionalBool("visible", true);
     return p;
 }
 

@@ -123,6 +123,7 @@ void Clip::enterFrame(int frame, bool runScripts) {
         DisplayObjectPtr child = factory_->create(placement.symbol);
         child->setName(placement.name);
         child->setTransform(placement.transform);
+        child->setVisible(placement.visible);
         std::size_t index = 0;
         for (std::size_t i = numChildren(); i-- > 0;) {
             auto it = placementOf_.find(childAt(i));

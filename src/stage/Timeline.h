@@ -19,6 +19,8 @@ struct Placement {
     int firstFrame = 1;
     int lastFrame = 1;
     Affine transform;
+    // Whether the child starts shown when it is created.
+    bool visible = true;
     bool spans(int frame) const { return frame >= firstFrame && frame <= lastFrame; }
 };
 

@@ -85,6 +85,8 @@ const LoadFault kFaults[] = {
      "\"frames\" must be [first, last]"},
     {"PlacementXOfWrongType", edit([](json& m) { placement(m, 1)["x"] = "10"; }), "library.json",
      "placement 2 (\"Face\"): \"x\" must be a number, not a string"},
+    {"PlacementVisibleNotABoolean", edit([](json& m) { placement(m, 1)["visible"] = "no"; }), "library.json",
+     "placement 2 (\"Face\"): \"visible\" must be true or false"},
     {"PlacementFieldMisspelt", edit([](json& m) { placement(m, 1)["scalex"] = 2; }), "library.json",
      "placement 2 (\"Face\"): unknown field \"scalex\""},
     {"ButtonWithoutUp", edit([](json& m) { symbol(m, "Okbutton").erase("up"); }), "library.json",

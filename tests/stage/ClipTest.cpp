@@ -103,6 +103,23 @@ TEST_F(ClipTest, PlayingAdvancesAtTheFrameRateAndLoops) {
     EXPECT_FALSE(panel->isPlaying());
 }
 
+TEST_F(ClipTest, APlacementCanStartItsChildHidden) {
+    factory.clip("holder", 2, {placed("shy", "page", 1, 2)});
+    auto holder = factory.instantiate("holder");
+    EXPECT_TRUE(holder->childByName("shy")->visible());
+    factory.clip("hider", 2, {[] {
+                     auto p = placed("shy", "page", 1, 2);
+                     p.visible = false;
+                     return p;
+                 }()});
+    auto hider = factory.instantiate("hider");
+    auto* shy = hider->childByName("shy");
+    EXPECT_FALSE(shy->visible());
+    shy->setVisible(true);
+    hider->gotoAndStop(2);
+    EXPECT_TRUE(shy->visible()) << "a kept child keeps the visibility code gave it";
+}
+
 TEST_F(ClipTest, ChildrenAddedByCodeSurviveFrameChanges) {
     auto panel = factory.instantiate("panel");
     auto extra = factory.create("dot");
