@@ -12,6 +12,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from fwart.library import Library  # noqa: E402
 import character  # noqa: E402
+import colors  # noqa: E402
+import items  # noqa: E402
 import sounds  # noqa: E402
 import ui  # noqa: E402
 
@@ -23,6 +25,8 @@ def main():
     os.makedirs(args.out, exist_ok=True)
     lib = Library(args.out, frame_rate=24)
     character.build(lib)
+    colors.build(lib)
+    items.build(lib)
     ui.build(lib)
     sounds.build(lib)
     lib.write()

@@ -23,15 +23,19 @@ CHARACTER_X = (COLUMN_X - 1000) / 2
 # the avatar and below the strips and toolbars; in the side column the item panel goes under the
 # tab strip and the colour panel under the item panel, and together they may be at most
 # 1000 - 80 - 100 = 820 high so that the toolbar still fits. Rows: (instance name, symbol, x, y).
+# The item panel and, above it, the colour panel: 440 x 410 each, stacked in the side column
+# between the tab strip and the toolbar (80 + 410 + 410 + 100 = 1000).
+PANEL_HEIGHT = 410
 EDITOR_PANELS = [
-    # ("Panels2", "Panels2", COLUMN_X, editor.TAB_STRIP_WIDE[1]),
-    # ("Panels2color", "Panels2color", COLUMN_X, editor.TAB_STRIP_WIDE[1] + <item panel height>),
+    ("Panels2", "ItemPanel", COLUMN_X, editor.TAB_STRIP_WIDE[1]),
+    ("Panels2color", "ColorPanel", COLUMN_X, editor.TAB_STRIP_WIDE[1] + PANEL_HEIGHT),
 ]
 
 
 def build(lib):
     frame2 = [place("Character", 2, name="Character", x=CHARACTER_X, y=0)]
-    frame2 += [place(symbol, 2, name=name, x=x, y=y) for name, symbol, x, y in EDITOR_PANELS]
+    frame2 += [place(symbol, 2, name=name, x=x, y=y) for name, symbol, x, y in EDITOR_PANELS
+               if symbol in lib.symbols]
     holder_w, holder_h = boxes.HOLDER
     holder_scale = WINDOW[1] * 0.7 / holder_h
     frame2 += [

@@ -10,6 +10,8 @@
 #include "app/AppRoot.h"
 #include "artwork/Library.h"
 #include "artwork/LibraryFolder.h"
+#include "colors/ColorClasses.h"
+#include "items/ItemClasses.h"
 #include "render/Renderer.h"
 #include "render/SvgGraphic.h"
 #include "stage/Stage.h"
@@ -25,7 +27,11 @@ struct Session {
     render::Renderer renderer;
     std::shared_ptr<app::AppRoot> root;
 
-    Session() { fakes.stores.data["FacewrightGDPR"]["consentPicked"] = 1; }
+    Session() {
+        fakes.stores.data["FacewrightGDPR"]["consentPicked"] = 1;
+        colors::linkClasses(library);
+        items::linkClasses(library);
+    }
     ~Session() {
         if (root)
             stage.removeChild(root.get());

@@ -157,6 +157,8 @@ void AppRoot::EditorSetup() {
     Panels3 = placed("Panels3");
     Panels3landscape = placed("Panels3landscape");
     Settingboxes = placed("Settingboxes");
+    Panels2 = childAs<stage::Clip>("Panels2");
+    Panels2color = childAs<stage::Clip>("Panels2color");
     avatar_.emplace(*Character);
 
     settingbox_ = placedIn(*Settingboxes, "Settingbox");
@@ -184,7 +186,8 @@ void AppRoot::EditorSetup() {
     startAudio();
     wireSettingsControls();
 
-    // The colour panel is hidden here once it exists; it comes with the colour-panel work.
+    if (auto* colors = colorPanel())
+        colors->SetColorPanelVisible(false);
 
     avatar().applyStartVisibility();
     stage()->setColor(kEditorStageColor);

@@ -6,6 +6,7 @@
 
 #include "app/Avatar.h"
 #include "app/HiddenPalettes.h"
+#include "app/PanelControls.h"
 #include "app/SoundTransform.h"
 #include "platform/Services.h"
 #include "stage/Clip.h"
@@ -84,6 +85,11 @@ class AppRoot : public stage::Clip {
     stage::Clip* Panels3 = nullptr;
     stage::Clip* Panels3landscape = nullptr;
     stage::Clip* Settingboxes = nullptr;
+    // The item panel and the colour panel; null while the artwork places none.
+    stage::Clip* Panels2 = nullptr;
+    stage::Clip* Panels2color = nullptr;
+    ItemPanelControl* itemPanel() const { return dynamic_cast<ItemPanelControl*>(Panels2); }
+    ColorPanelControl* colorPanel() const { return dynamic_cast<ColorPanelControl*>(Panels2color); }
 
     // Consent and advert gate.
     std::unique_ptr<platform::KeyValueStore> saveDataObject;

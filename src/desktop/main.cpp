@@ -14,8 +14,10 @@
 #include "app/App.h"
 #include "artwork/Library.h"
 #include "artwork/LibraryFolder.h"
+#include "colors/ColorClasses.h"
 #include "desktop/EventLoop.h"
 #include "desktop/Window.h"
+#include "items/ItemClasses.h"
 #include "platform/desktop/DesktopAppControl.h"
 #include "platform/desktop/DesktopStoragePermission.h"
 #include "platform/desktop/JsonStore.h"
@@ -78,6 +80,8 @@ int run(desktop::EventLoop::Clock::time_point origin) {
     // Timers the app starts count from now, not from the program's start.
     scheduler.advanceTo(loop.now());
     try {
+        colors::linkClasses(*library);
+        items::linkClasses(*library);
         app::start(stage, *library, services);
     } catch (const std::exception& e) {
         complain(std::string("cannot start: ") + e.what());

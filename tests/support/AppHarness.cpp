@@ -7,6 +7,8 @@
 
 #include "app/App.h"
 #include "artwork/LibraryFolder.h"
+#include "colors/ColorClasses.h"
+#include "items/ItemClasses.h"
 #include "render/Renderer.h"
 #include "render/SvgGraphic.h"
 
@@ -42,6 +44,8 @@ AppHarness::AppHarness(int width, int height, std::optional<int> storedConsent) 
         fakes_.stores.data["FacewrightGDPR"]["consentPicked"] = *storedConsent;
     library_ =
         std::make_unique<artwork::Library>(artwork::defaultLibraryFolder(), sharedDrawing, &fakes_.clock);
+    colors::linkClasses(*library_);
+    items::linkClasses(*library_);
     root_ = app::start(stage_, *library_, fakes_.services());
 }
 
