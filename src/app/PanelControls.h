@@ -11,6 +11,8 @@ class ColorPanelControl {
     virtual ~ColorPanelControl() = default;
     virtual void SetColorPanelVisible(bool visible) = 0;
     virtual void SetGotoitemsVisible(bool visible) = 0;
+    // Goes to colour page `page` (1 to 20) and stops there, running that page's set-up.
+    virtual void ShowColorPage(int page) = 0;
 };
 
 // The item panel `Panels2`.
