@@ -192,8 +192,14 @@ void AppRoot::EditorSetup() {
     avatar().applyStartVisibility();
     stage()->setColor(kEditorStageColor);
 
-    // The editor layout (registered for resizes, with its timer for the first run 200 ms after
-    // entry) comes with its own work; until then the editor keeps its authored positions.
+    // The layout places both panels; without them in the artwork the editor keeps its
+    // authored positions.
+    if (itemPanel() != nullptr && colorPanel() != nullptr) {
+        stage()->addEventListener(EventType::Resize,
+                                  listener(this, "resizeListener", &AppRoot::resizeListener));
+        Resizetimer = std::make_unique<stage::Timer>(*services_.scheduler, 200);
+        callresizetimer();
+    }
 
     areyousure = 5;
     shownomore1 = 1;

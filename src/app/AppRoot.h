@@ -67,6 +67,8 @@ class AppRoot : public stage::Clip {
     void adTick(stage::Event& e);
     void Settingbuttonclick(stage::Event& e);
     void Exitgamebuttonclick(stage::Event& e);
+    // The editor layout: on every stage resize, and once from `Resizetimer` 200 ms after entry.
+    void resizeListener(stage::Event& e);
     void TogglemusicClick(stage::Event& e);
     void TogglesoundClick(stage::Event& e);
     void OnActivate(stage::Event& e);
@@ -100,6 +102,9 @@ class AppRoot : public stage::Clip {
     double cds = 2;
     std::unique_ptr<stage::Timer> adTimer;
 
+    // Editor layout.
+    std::unique_ptr<stage::Timer> Resizetimer;
+
     // Audio.
     std::shared_ptr<platform::Sound> mySound3;
     std::shared_ptr<platform::SoundChannel> channel2;
@@ -131,6 +136,10 @@ class AppRoot : public stage::Clip {
     void wireSettingsControls();
     void wireConfirmationBox();
     void wireToolbarActions();
+    void callresizetimer();
+    void layOutNarrow(double w, double h);
+    void layOutSquare(double w, double h);
+    void layOutWide(double w, double h);
     // The three toolbar handlers: `action` is the code they write to `areyousure`.
     void toolbarActionClick(int action);
     // The flag of an action code and the action it names; null and nothing for no action.

@@ -1,0 +1,139 @@
+// The editor layout: narrow, square or wide by the window's shape. Each run depends only on the
+// stage's size and the clips' unscaled sizes, so laying out the same size twice gives the same
+// result.
+
+#include "app/AppRoot.h"
+#include "stage/Stage.h"
+
+namespace fw::app {
+
+using stage::DisplayObject;
+using stage::EventType;
+using stage::listener;
+
+namespace {
+
+// "Uniform": the other scale follows the one just set.
+void setWidthUniform(DisplayObject& clip, double width) {
+    clip.setWidth(width);
+    clip.setScaleY(clip.scaleX());
+}
+
+void setHeightUniform(DisplayObject& clip, double height) {
+    clip.setHeight(height);
+    clip.setScaleX(clip.scaleY());
+}
+
+void setScale(DisplayObject& clip, double scaleX, double scaleY) {
+    clip.setScaleX(scaleX);
+    clip.setScaleY(scaleY);
+}
+
+void copyPlace(DisplayObject& clip, const DisplayObject& from) {
+    setScale(clip, from.scaleX(), from.scaleY());
+    clip.setPosition(from.x(), from.y());
+}
+
+void centre(DisplayObject& clip, double w, double h) {
+    clip.setPosition((w - clip.width()) / 2, (h - clip.height()) / 2);
+}
+
+}  // namespace
+
+void AppRoot::callresizetimer() {
+    Resizetimer->start();
+    Resizetimer->addEventListener(EventType::TimerTick,
+                                  listener(this, "resizeListener", &AppRoot::resizeListener));
+}
+
+void AppRoot::resizeListener(stage::Event&) {
+    const double w = static_cast<int>(stage()->stageWidth());
+    const double h = static_cast<int>(stage()->stageHeight());
+    if (IsNarrowLayout(w, h)) {
+        layOutNarrow(w, h);
+    } else if (IsWideLayout(w, h)) {
+        layOutWide(w, h);
+    } else {
+        layOutSquare(w, h);
+    }
+    log("eventcalled");
+    Resizetimer->stop();
+    named(*Panels3, "Savepicbutton").setVisible(true);
+    named(*Panels3landscape, "Savepicbuttonlandscape").setVisible(true);
+    named(*Panels3, "Savepicbuttonfalse").setVisible(false);
+    named(*Panels3landscape, "Savepicbuttonlandscapefalse").setVisible(false);
+}
+
+void AppRoot::layOutNarrow(double w, double h) {
+    colorPanel()->SetColorPanelVisible(false);
+    DisplayObject& colors = *Panels2color;
+    setWidthUniform(colors, w);
+    colors.setPosition((w - colors.width()) / 2, h - colors.height());
+    setHeightUniform(*Character, h - colors.height());
+    Character->setPosition((w - Character->width()) / 2, 0);
+    copyPlace(*Panels2, colors);
+    setScale(*Panels1, Panels2->scaleX(), Panels2->scaleY());
+    Panels1->setPosition(5, 5);
+    setScale(*Panels3, Panels2->scaleX(), Panels2->scaleY());
+    Panels3->setPosition(w - Panels3->width() * 0.5 - 10, 5);
+    setWidthUniform(*Settingboxes, w * 0.7);
+    centre(*Settingboxes, w, h);
+    Panels3landscape->setVisible(false);
+    Panels1landscape->setVisible(false);
+    Panels3->setVisible(true);
+    Panels1->setVisible(true);
+    itemPanel()->SetGotocolorsVisible(true);
+    colorPanel()->SetGotoitemsVisible(true);
+    log("mode1");
+}
+
+void AppRoot::layOutSquare(double w, double h) {
+    colorPanel()->SetColorPanelVisible(false);
+    DisplayObject& colors = *Panels2color;
+    setHeightUniform(colors, h * 0.35);
+    colors.setPosition((w - colors.width()) / 2, h - colors.height());
+    copyPlace(*Panels2, colors);
+    setHeightUniform(*Character, h - colors.height());
+    Character->setPosition((w - Character->width()) / 2, 0);
+    setHeightUniform(*Panels1, h * 0.55);
+    Panels1->setPosition(w * 0.005, 5);
+    setScale(*Panels3, Panels1->scaleX(), Panels1->scaleY());
+    Panels3->setPosition(w - Panels3->width() * 0.5 - 10, 5);
+    setWidthUniform(*Settingboxes, w * 0.7);
+    centre(*Settingboxes, w, h);
+    Panels3landscape->setVisible(false);
+    Panels1landscape->setVisible(false);
+    Panels3->setVisible(true);
+    Panels1->setVisible(true);
+    itemPanel()->SetGotocolorsVisible(true);
+    colorPanel()->SetGotoitemsVisible(true);
+    log("mode3");
+}
+
+void AppRoot::layOutWide(double w, double h) {
+    colorPanel()->SetColorPanelVisible(true);
+    itemPanel()->SetItemPanelVisible(true);
+    setHeightUniform(*Character, h);
+    const double s = Character->scaleY();
+    DisplayObject& tabs = *Panels1landscape;
+    setScale(tabs, s, s);
+    tabs.setPosition(w - tabs.width(), 0);
+    Character->setPosition((w - tabs.width() - Character->width()) / 2, 0);
+    setScale(*Panels2, s, s);
+    Panels2->setPosition(tabs.x(), tabs.height());
+    setScale(*Panels2color, s, s);
+    Panels2color->setPosition(Panels2->x(), Panels2->y() + Panels2->height());
+    setScale(*Panels3landscape, s, s);
+    Panels3landscape->setPosition(tabs.x(), Panels2color->y() + Panels2color->height());
+    setHeightUniform(*Settingboxes, h * 0.7);
+    centre(*Settingboxes, w, h);
+    Panels3landscape->setVisible(true);
+    Panels1landscape->setVisible(true);
+    Panels3->setVisible(false);
+    Panels1->setVisible(false);
+    itemPanel()->SetGotocolorsVisible(false);
+    colorPanel()->SetGotoitemsVisible(false);
+    log("mode2");
+}
+
+}  // namespace fw::app
