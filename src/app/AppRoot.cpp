@@ -23,9 +23,26 @@ AppRoot::AppRoot(const stage::ClipInit& init, platform::Services services) : Cli
            services_.log && services_.scheduler && services_.random && "every service must be provided");
     setFrameScript(kTitleFrame, [this] { TitleSetup(); });
     setFrameScript(kEditorFrame, [this] { EditorSetup(); });
+    childrenPlaced();
 }
 
 AppRoot::~AppRoot() = default;
+
+void AppRoot::childrenPlaced() {
+    // The fields follow the placed clips of the frame shown, as soon as they exist, so that the
+    // panels' own set-ups (which run before the root's) can already reach the root's clips.
+    auto bind = [this](stage::Clip*& field, std::string_view name) { field = childAs<stage::Clip>(name); };
+    bind(Firstassets, "Firstassets");
+    bind(GDPR_Menu, "GDPR_Menu");
+    bind(Character, "Character");
+    bind(Panels1, "Panels1");
+    bind(Panels1landscape, "Panels1landscape");
+    bind(Panels2, "Panels2");
+    bind(Panels2color, "Panels2color");
+    bind(Panels3, "Panels3");
+    bind(Panels3landscape, "Panels3landscape");
+    bind(Settingboxes, "Settingboxes");
+}
 
 Avatar& AppRoot::avatar() const {
     assert(avatar_ && "the avatar exists only once the editor has opened");
@@ -58,9 +75,12 @@ T* AppRoot::placedIn(stage::Container& parent, std::string_view name) const {
 }
 
 void AppRoot::AddTabClickEventhandler(int tab, const stage::Listener& handler) {
+    // The item panel's first set-up runs before the editor's (children are set up first), so the
+    // strips are found by name rather than through the fields the editor set-up fills in.
     std::string n = std::to_string(tab);
-    named(*Panels1, "Panelsbutton" + n).addEventListener(EventType::Click, handler);
-    named(*Panels1landscape, "Panelsbuttonlandscape" + n).addEventListener(EventType::Click, handler);
+    named(*placed("Panels1"), "Panelsbutton" + n).addEventListener(EventType::Click, handler);
+    named(*placed("Panels1landscape"), "Panelsbuttonlandscape" + n)
+        .addEventListener(EventType::Click, handler);
 }
 
 // --- Title ------------------------------------------------------------------------------
@@ -151,14 +171,13 @@ void AppRoot::EditorSetup() {
         return;
     editorSetUp_ = true;
 
+    // Bound when the frame's children were placed; the editor cannot run without these.
     Character = placed("Character");
     Panels1 = placed("Panels1");
     Panels1landscape = placed("Panels1landscape");
     Panels3 = placed("Panels3");
     Panels3landscape = placed("Panels3landscape");
     Settingboxes = placed("Settingboxes");
-    Panels2 = childAs<stage::Clip>("Panels2");
-    Panels2color = childAs<stage::Clip>("Panels2color");
     avatar_.emplace(*Character);
 
     settingbox_ = placedIn(*Settingboxes, "Settingbox");

@@ -123,6 +123,9 @@ class AppRoot : public stage::Clip {
     int shownomore2 = 1;
     int shownomore3 = 1;
 
+  protected:
+    void childrenPlaced() override;
+
   private:
     void TitleSetup();
     void EditorSetup();

@@ -44,11 +44,15 @@ void AppRoot::ConsentNotNeeded() {
     GDPRRequired = false;
 }
 
+// The dialog exists only on the title frame.
 void AppRoot::ShowGDPRMenu() {
-    GDPR_Menu->setVisible(true);
+    if (GDPR_Menu)
+        GDPR_Menu->setVisible(true);
 }
+
 void AppRoot::HideGDPRMenu() {
-    GDPR_Menu->setVisible(false);
+    if (GDPR_Menu)
+        GDPR_Menu->setVisible(false);
 }
 
 void AppRoot::onGDPROptInClicked(stage::Event&) {

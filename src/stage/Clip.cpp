@@ -137,6 +137,7 @@ void Clip::enterFrame(int frame, bool runScripts) {
         created.push_back(child);
     }
     damage();
+    childrenPlaced();
 
     if (!runScripts)
         return;

@@ -51,6 +51,11 @@ class Clip : public Container {
 
   protected:
     SymbolFactory& factory() const { return *factory_; }
+    // Called once a frame's children are in place, before any of their set-ups runs, so that a
+    // class can bind its fields to its named children before those children's set-ups reach them.
+    // (Not called for the first frame built by the base constructor: bind those in the subclass's
+    // own constructor.)
+    virtual void childrenPlaced() {}
 
   private:
     void enterFrame(int frame, bool runScript);

@@ -120,6 +120,34 @@ TEST_F(ClipTest, APlacementCanStartItsChildHidden) {
     EXPECT_TRUE(shy->visible()) << "a kept child keeps the visibility code gave it";
 }
 
+// A class that binds a field to its named child as soon as the child is placed.
+class Binder : public Clip {
+  public:
+    Binder(const ClipInit& init, std::vector<std::string>& log) : Clip(init), log_(log) {
+        setFrameScript(2, [this] { log_.push_back("binder:2"); });
+    }
+    DisplayObject* late = nullptr;
+
+  protected:
+    void childrenPlaced() override {
+        late = childByName("late");
+        log_.push_back(late ? "bound" : "unbound");
+    }
+
+  private:
+    std::vector<std::string>& log_;
+};
+
+TEST_F(ClipTest, AClassCanBindItsChildrenBeforeTheirSetUpsRun) {
+    auto timeline = std::make_shared<Timeline>(Timeline{3, 24, {placed("late", "page", 2, 3)}});
+    auto binder = std::make_shared<Binder>(ClipInit{"binder", timeline, &factory}, factory.log);
+    binder->runPendingSetups();
+    factory.log.clear();
+    binder->gotoAndStop(2);
+    EXPECT_EQ(factory.log, (std::vector<std::string>{"bound", "page:1", "binder:2"}));
+    EXPECT_EQ(binder->late, binder->childByName("late"));
+}
+
 TEST_F(ClipTest, ChildrenAddedByCodeSurviveFrameChanges) {
     auto panel = factory.instantiate("panel");
     auto extra = factory.create("dot");
