@@ -1,5 +1,400 @@
-"""Artwork of the item panel `Panels2` (symbol "ItemPanel") and its item pages."""
+"""Artwork of the item panel `Panels2` (symbol "ItemPanel") and its item pages.
 
+The panel is a 440 x 410 card (origin top-left) with one frame per category page. Previous, Next
+and the colour-panel button stand on every frame; each frame holds a title and one section per
+category: a header row (name, random dice, page button, swap and overlay buttons) above a grid of
+item buttons, placed on the panel or on an item page clip whose frames are its sub-pages.
+
+Every item button shows its item: the Character's own drawings of the item's layers, placed
+scaled so that the union of their bounds fills the button's face. The drawings are placed, not
+copied, so a designer's change to a character drawing shows on its button too.
+"""
+
+import math
+
+from fwart.library import place
+from fwart.svg import Svg
+from ui import icons, metrics
+from ui.look import (COCOA, CORAL, CREAM, CREAM_BUTTON, LIP, MINT, OUTLINE, PAPER, PRESS, SKY, SUN,
+                     ButtonStyle, button, button_look, card, hit_area, label, text)
+
+WIDTH, HEIGHT = 440, 410
+MARGIN = 12
+HEADER_TOP, HEADER_H = 8, 46            # title band
+CONTENT_TOP, CONTENT_BOTTOM = 60, 350   # sections
+BAR_TOP = 356                           # Previous, the colour button, Next
+ROW_H = 40                              # a section's header row
+GAP = 6
+
+NAV = (64, 46)
+GOTO = (170, 46)
+SMALL = (44, ROW_H)
+MORE = (84, ROW_H)
+
+# A light tan tile, so the white (tintable) parts of the pictures stand out from it.
+ITEM_STYLE = ButtonStyle("#EEDFCB", lip="#D2B48F", over="#F8EDDC", down="#E3D0B6", radius=12)
+NAV_STYLE = ButtonStyle(SKY)
+GOTO_STYLE = ButtonStyle(CORAL)
+TOOL_STYLE = CREAM_BUTTON
+MORE_STYLE = ButtonStyle(MINT, over="#8FE0C6", down="#45B592")
+
+# --- What the items show -----------------------------------------------------------------------
+
+# Item families: stem -> (layers drawn back to front, frame of item k). Slots come from the maps.
+PIERCING_SLOTS = [("Piercing1", 2), ("Piercing2", 2), ("Piercing3", 2), ("Piercing2", 3), ("Piercing4", 2),
+                  ("Piercing2", 4), ("Piercing2", 5), ("Piercing2", 6), ("Piercing2", 7)]
+TATTOO_SLOTS = ([(f"Tattoo{s}", f) for s in range(1, 6) for f in (2, 3, 4)]
+                + [("Tattoo4", f) for f in (5, 6, 7)] + [("Tattoo3", f) for f in (5, 6, 7)]
+                + [("Tattoo2", f) for f in (5, 6, 7)] + [("Tattoo1", f) for f in (5, 6, 7)])
+
+
+def _set(*layers):
+    return lambda k: ([(layer, k) for layer in layers])
+
+
+def _toggle(*layers):
+    return lambda k: ([(layer, k + 1) for layer in layers])
+
+
+FAMILIES = {
+    "Facebutton": (5, _set("Ears", "Face")),
+    "Nosebutton": (10, _set("Nose")),
+    "Earsbutton": (5, _set("Ears")),
+    "Makeupbutton": (12, _toggle("Makeup1", "Makeup2")),
+    "Effectbutton": (6, _toggle("Effect")),
+    "Eyebutton": (30, _set("Eye2", "Eye3", "Eye1")),
+    "Eyebrowbutton": (20, _set("Eyebrow")),
+    "Facialhairbutton": (7, _toggle("Facialhair")),
+    "Mouthbutton": (16, _set("Mouth2", "Mouth1", "Mouth3")),
+    "Extrabutton": (8, lambda k: [(f"Extra{k}", 2)]),
+    "Piercingbutton": (9, lambda k: [PIERCING_SLOTS[k - 1]]),
+    "Tattoobutton": (27, lambda k: [TATTOO_SLOTS[k - 1]]),
+    "Handleftbutton": (13, _toggle("Lefthand3", "Lefthand2", "Lefthand1")),
+    "Handrightbutton": (14, _toggle("Righthand3", "Righthand2", "Righthand1")),
+    "Hairfrontbutton": (24, _toggle("Hairfront1", "Hairfront2")),
+    "Hairbackbutton": (16, _toggle("Hairback1", "Hairback2")),
+    "Hairfullbutton": (16, _toggle("Hairfull1", "Hairfull2", "Hairfull3", "Hairfull4")),
+    "Hairstrandbutton": (15, _toggle("Hairstrand1", "Hairstrand2")),
+    "Hairtailbutton": (10, _toggle("Hairtail1", "Hairtail2")),
+    "Torsobutton": (30, _set("Torso1", "Torso2")),
+    "Coatbutton": (28, _toggle("Coat1", "Coat2")),
+    "Hatsbutton": (15, _toggle("Hats1", "Hats2")),
+    "Eyewearbutton": (6, _toggle("Eyewear1", "Eyewear2")),
+    "Neckwearbutton": (14, _toggle("Neckwear1", "Neckwear2")),
+    "Backaccsbutton": (11, _toggle("Backaccs1", "Backaccs2")),
+    "Hairaccsbutton": (16, _toggle("Hairaccs1", "Hairaccs2")),
+    "Masksbutton": (11, _toggle("Masks1", "Masks2")),
+    "Buttonsbutton": (8, _toggle("Buttons1", "Buttons2")),
+    "Animalearsbutton": (6, _toggle("Animalears1", "Animalears2")),
+    "Hornsbutton": (10, _toggle("Horns1", "Horns2")),
+    "Petsbutton": (17, _toggle("Pets2", "Pets3", "Pets1")),
+    "BG": (16, _toggle("Background2", "Background3")),
+}
+
+# Item pages: name -> (family stem, last item on each sub-page).
+ITEM_PAGES = {
+    "Eyes": ("Eyebutton", (10, 20, 30)), "Eyebrow": ("Eyebrowbutton", (10, 20)),
+    "Facialhair": ("Facialhairbutton", (5, 7)), "Mouths": ("Mouthbutton", (10, 16)),
+    "Extra": ("Extrabutton", (6, 8)), "Piercing": ("Piercingbutton", (5, 9)),
+    "Tattoo": ("Tattoobutton", (18, 27)), "Handleft": ("Handleftbutton", (5, 10, 13)),
+    "Handright": ("Handrightbutton", (5, 10, 14)), "Hairfront": ("Hairfrontbutton", (12, 24)),
+    "Hairback": ("Hairbackbutton", (12, 16)), "Hairfull": ("Hairfullbutton", (12, 16)),
+    "Hairstrand": ("Hairstrandbutton", (5, 10, 15)), "Hairtail": ("Hairtailbutton", (5, 10)),
+    "Torso": ("Torsobutton", (12, 24, 30)), "Coat": ("Coatbutton", (12, 24, 28)),
+    "Hats": ("Hatsbutton", (5, 10, 15)), "Eyewear": ("Eyewearbutton", (5, 6)),
+    "Neckwear": ("Neckwearbutton", (5, 10, 14)), "Backaccs": ("Backaccsbutton", (5, 10, 11)),
+    "Hairaccs": ("Hairaccsbutton", (5, 10, 15, 16)), "Masks": ("Masksbutton", (5, 10, 11)),
+    "Buttons": ("Buttonsbutton", (5, 8)), "Animalears": ("Animalearsbutton", (5, 6)),
+    "Horns": ("Hornsbutton", (5, 10)), "Pets": ("Petsbutton", (12, 17)), "BG": ("BG", (12, 16)),
+}
+
+
+def section(title, items, random=(), swaps=(), overlays=(), unwired=()):
+    """items: an item page's name, or ("panel", stem) for item buttons placed on the panel."""
+    return {"title": title, "items": items, "random": list(random), "swaps": list(swaps),
+            "overlays": list(overlays), "unwired": list(unwired)}
+
+
+# Category pages 1 to 20: (title, sections).
+PAGES = [
+    ("Face & nose", [section("Face", ("panel", "Facebutton"), ["Cat1random1"]),
+                     section("Nose", ("panel", "Nosebutton"), ["Cat1random2"])]),
+    ("Eyes & ears", [section("Eyes", "Eyes", ["Cat11random1"]),
+                     section("Ears", ("panel", "Earsbutton"), ["Cat11random2"])]),
+    ("Brows & beards", [section("Eyebrows", "Eyebrow", ["Cat111random1"]),
+                        section("Facial hair", "Facialhair", ["Cat111random2"], ["Facialhairswap"])]),
+    ("Mouth & extras", [section("Mouth", "Mouths", ["Cat1111random1"],
+                                overlays=["Mouthbutton12", "Mouthbutton11"]),
+                        section("Extras", "Extra", ["Cat1111random2"], ["Swappiercingbut1"])]),
+    ("Piercings & tattoos", [section("Piercings", "Piercing", ["Cat11111random1"], ["Swappiercingbut2"]),
+                             section("Tattoos", "Tattoo", ["Cat11111random2"])]),
+    ("Make-up", [section("Make-up", ("panel", "Makeupbutton"), ["Makeuprandbut"])]),
+    ("Hands", [section("Left hand", "Handleft", ["Cat111111random1"], ["Swaphandbutton"]),
+               section("Right hand", "Handright", ["Cat111111random2"])]),
+    ("Front hair", [section("Front hair", "Hairfront", ["Cat2random1"], ["swapstrands"])]),
+    ("Back hair", [section("Back hair", "Hairback", ["Cat2random2"], ["Swapbackaccsbutton"])]),
+    ("Full hair", [section("Full hair", "Hairfull", ["Cat2random5"], ["swapstrands2"])]),
+    ("Strands & tails", [section("Strands", "Hairstrand", ["Cat2random3"], ["swapstrands3"]),
+                         section("Tails", "Hairtail", ["Cat2random4"], ["Swaptailbutton"],
+                                 unwired=["Swaptailbutton2"])]),
+    ("Tops", [section("Tops", "Torso", ["Cat3random1"])]),
+    ("Coats", [section("Coats", "Coat", ["Cat3random2"])]),
+    ("Hats & glasses", [section("Hats", "Hats", ["Cat3random3"], ["Swaphatbutton1"]),
+                        section("Eyewear", "Eyewear", ["Cat3random4"]),
+                        section("Neckwear", "Neckwear", ["Cat3random5"], ["Swapnecklacebutton2"])]),
+    ("Back & hair things", [section("Back", "Backaccs", ["Cat3random6"], ["Swapbackaccsbutton2"]),
+                            section("Hair things", "Hairaccs", ["Cat3random7"], ["Swaphatbutton2"])]),
+    ("Masks & badges", [section("Masks", "Masks", ["Cat3random9"], ["Swapmaskbutton"]),
+                        section("Buttons", "Buttons", ["Cat3random8"])]),
+    ("Ears & horns", [section("Animal ears", "Animalears", ["Cat3random10"], ["Swapanimalearsbutton"]),
+                      section("Horns", "Horns", ["Cat3random11"], ["Swaphornsbutton"])]),
+    ("Pets", [section("Pets", "Pets", ["Cat3random12"], ["Swappetbutton"])]),
+    ("Effects", [section("Effects", ("panel", "Effectbutton"), ["Cat5random1"],
+                         overlays=["Blankbackgroundbutton"])]),
+    ("Backgrounds", [section("Patterns", "BG", ["Cat5random2"])]),
+]
+
+OVERLAY_ICONS = {}  # filled below: overlay button -> icon(svg, cx, cy, size)
+
+
+# --- Icons -------------------------------------------------------------------------------------
+
+def swap_icon(svg, cx, cy, size):
+    """Two stacked cards with a looping arrow: "swap front and back"."""
+    k = size / 60.0
+    with svg.group(translate=(cx - 30 * k, cy - 30 * k), scale=(k, k)) as s:
+        s.rect(6, 8, 30, 24, rx=6, fill=SKY, stroke=COCOA, stroke_width=3.5)
+        s.rect(20, 26, 30, 24, rx=6, fill=SUN, stroke=COCOA, stroke_width=3.5)
+        s.path("M42 8 C54 10 56 20 52 26", stroke=COCOA, stroke_width=4)
+        s.path("M46 24 L52 28 L56 21", stroke=COCOA, stroke_width=4)
+        s.path("M16 54 C6 52 4 44 8 36", stroke=COCOA, stroke_width=4)
+        s.path("M4 40 L8 34 L13 40", stroke=COCOA, stroke_width=4)
+
+
+def lips_icon(svg, cx, cy, size):
+    k = size / 60.0
+    with svg.group(translate=(cx - 30 * k, cy - 30 * k), scale=(k, k)) as s:
+        s.path("M6 30 C16 16 24 18 30 23 C36 18 44 16 54 30 C44 46 16 46 6 30 Z", fill=CORAL,
+               stroke=COCOA, stroke_width=3.5)
+        s.path("M8 30 C20 33 40 33 52 30", stroke=COCOA, stroke_width=3)
+
+
+def blank_icon(svg, cx, cy, size):
+    k = size / 60.0
+    with svg.group(translate=(cx - 30 * k, cy - 30 * k), scale=(k, k)) as s:
+        s.rect(8, 10, 44, 40, rx=8, fill=CREAM, stroke=COCOA, stroke_width=3.5)
+        s.path("M12 44 L48 16", stroke=CORAL, stroke_width=5)
+
+
+OVERLAY_ICONS.update({"Mouthbutton12": lips_icon, "Mouthbutton11": icons.sparkle,
+                      "Blankbackgroundbutton": blank_icon})
+
+
+def chevron(direction):
+    def draw(s, cx, cy, fw, fh):
+        d = 9 * direction
+        s.path(f"M{cx - d} {cy - 13} L{cx + d} {cy} L{cx - d} {cy + 13}", stroke="#ffffff", stroke_width=11)
+        s.path(f"M{cx - d} {cy - 13} L{cx + d} {cy} L{cx - d} {cy + 13}", stroke=COCOA, stroke_width=5)
+    return draw
+
+
+def icon_content(icon, fraction=0.8):
+    def draw(s, cx, cy, fw, fh):
+        icon(s, cx, cy, min(fw, fh) * fraction)
+    return draw
+
+
+def more_content(s, cx, cy, fw, fh):
+    text(s, cx - 10, cy + 6, "more", 17, fill=COCOA)
+    s.path(f"M{cx + 22} {cy - 7} L{cx + 29} {cy} L{cx + 22} {cy + 7}", stroke=COCOA, stroke_width=4)
+
+
+def goto_content(s, cx, cy, fw, fh):
+    for i, colour in enumerate((SUN, MINT, SKY)):
+        s.circle(cx - 52 + i * 14, cy, 7, fill=colour, stroke=COCOA, stroke_width=2.5)
+    label("Colours", 19)(s, cx + 18, cy, fw - 56, fh)
+
+
+# --- Building ----------------------------------------------------------------------------------
 
 def build(lib):
-    pass
+    tiles = {}
+    shared = {
+        "nav.prev": button(lib, "ItemPanel.Previousbutton", "items/nav-previous", *NAV, NAV_STYLE, chevron(-1)),
+        "nav.next": button(lib, "ItemPanel.Nextbutton", "items/nav-next", *NAV, NAV_STYLE, chevron(1)),
+        "goto": button(lib, "ItemPanel.Gotocolors", "items/goto-colours", *GOTO, GOTO_STYLE, goto_content),
+        "dice": button(lib, "ItemPanel.dice", "items/dice", *SMALL, TOOL_STYLE, icon_content(icons.dice)),
+        "swap": button(lib, "ItemPanel.swap", "items/swap", *SMALL, TOOL_STYLE, icon_content(swap_icon)),
+        "more": button(lib, "ItemPanel.more", "items/more", *MORE, MORE_STYLE, more_content),
+    }
+    for name, icon in OVERLAY_ICONS.items():
+        shared[name] = button(lib, f"ItemPanel.{name}", f"items/overlay-{name.lower()}", *SMALL, TOOL_STYLE,
+                              icon_content(icon, 0.78))
+
+    background = Svg(WIDTH, HEIGHT)
+    card(background, 0, 0, WIDTH, HEIGHT, fill=CREAM, radius=30, header=PAPER, header_height=HEADER_H + 4)
+    lib.drawing("ItemPanel.card", "items/card.svg", background)
+
+    placements = [place("ItemPanel.card", (1, 20))]
+    for page, (title, sections) in enumerate(PAGES, start=1):
+        t = Svg(WIDTH, HEIGHT)
+        _text(t, WIDTH / 2, HEADER_TOP + 33, title, 26, WIDTH - 2 * NAV[0] - 40, "middle")
+        placements.append(place(lib.drawing(f"ItemPanel.title{page}", f"items/title-{page}.svg", t), page))
+        placements += _page(lib, page, sections, shared, tiles)
+    placements += [
+        place(shared["nav.prev"], (1, 20), name="Previousbutton", x=MARGIN, y=BAR_TOP),
+        place(shared["nav.next"], (1, 20), name="Nextbutton", x=WIDTH - MARGIN - NAV[0], y=BAR_TOP),
+        place(shared["goto"], (1, 20), name="Gotocolors", x=(WIDTH - GOTO[0]) / 2, y=BAR_TOP),
+    ]
+    lib.clip("ItemPanel", 20, placements)
+
+
+def _text(svg, x, y, content, size, max_width, anchor):
+    """A bold line; its drawn extent is the metrics' width, so the renderer never crops a glyph."""
+    fitted = text(svg, x, y, content, size, max_width=max_width, anchor=anchor)
+    w = metrics.text_width(content, fitted) + 8
+    x0 = x - w / 2 if anchor == "middle" else x - 4
+    svg.rect(x0, y - fitted * 1.05, w, fitted * 1.4, fill="none")
+
+
+def _largest(sections):
+    return [max(_per_sub(s)) for s in sections]
+
+
+def _per_sub(s):
+    items = s["items"]
+    if isinstance(items, tuple):
+        return [FAMILIES[items[1]][0]]
+    lasts = ITEM_PAGES[items][1]
+    return [b - a for a, b in zip((0,) + lasts, lasts)]
+
+
+def _grid_size(sections):
+    """The largest item button (and its columns) with which every section fits the content area."""
+    width = WIDTH - 2 * MARGIN
+    room = CONTENT_BOTTOM - CONTENT_TOP
+    for size in range(64, 28, -1):
+        cols = (width + GAP) // (size + GAP)
+        rows = sum(math.ceil(n / cols) for n in _largest(sections))
+        if len(sections) * (ROW_H + GAP) + rows * (size + GAP) <= room:
+            return size, cols
+    raise ValueError("items do not fit the item panel")
+
+
+def _page(lib, page, sections, shared, tiles):
+    size, cols = _grid_size(sections)
+    out = []
+    y = CONTENT_TOP
+    for sec in sections:
+        # Header row: the category's name on the left, its controls from the right edge inwards.
+        h = Svg(WIDTH, HEIGHT)
+        _text(h, MARGIN + 4, y + ROW_H * 0.68, sec["title"], 20, 150, "start")
+        out.append(place(lib.drawing(f"ItemPanel.head{page}.{sec['title']}",
+                                     f"items/head-{page}-{len(out)}.svg", h), page))
+        x = WIDTH - MARGIN
+        if not isinstance(sec["items"], tuple):
+            x -= MORE[0]
+            out.append(place(shared["more"], page, name=sec["items"] + "button", x=x, y=y))
+            x -= GAP
+        controls = ([(shared["dice"], n) for n in sec["random"]] + [(shared["swap"], n) for n in sec["swaps"]]
+                    + [(shared["swap"], n) for n in sec["unwired"]] + [(shared[n], n) for n in sec["overlays"]])
+        for symbol, name in controls:
+            x -= SMALL[0]
+            out.append(place(symbol, page, name=name, x=x, y=y))
+            x -= GAP
+        y += ROW_H + GAP
+        rows = math.ceil(max(_per_sub(sec)) / cols)
+        items = sec["items"]
+        if isinstance(items, tuple):
+            stem = items[1]
+            count = FAMILIES[stem][0]
+            for k in range(1, count + 1):
+                gx, gy = _cell(k - 1, cols, size)
+                out.append(place(_item_button(lib, stem, k, size, tiles), page, name=f"{stem}{k}",
+                                 x=MARGIN + gx, y=y + gy))
+        else:
+            out.append(place(_item_page(lib, items, sec["title"], size, cols, tiles), page, name=items, x=MARGIN, y=y))
+        y += rows * (size + GAP)
+    return out
+
+
+def _cell(i, cols, size):
+    return (i % cols) * (size + GAP), (i // cols) * (size + GAP)
+
+
+def _item_page(lib, name, title, size, cols, tiles):
+    stem, lasts = ITEM_PAGES[name]
+    placements = []
+    first = 1
+    for sub, last in enumerate(lasts, start=1):
+        # Page dots after the section's title show which sub-page is up; they sit in the header
+        # row above the clip's origin.
+        dots = Svg(WIDTH, 40)
+        left = 4 + metrics.text_width(title, metrics.fit_size(title, 20, 150)) + 16
+        for i in range(len(lasts)):
+            on = i + 1 == sub
+            dots.circle(left + i * 15, 20, 5 if on else 4, fill=COCOA if on else PAPER, stroke=COCOA,
+                        stroke_width=1.5)
+        dot_symbol = lib.drawing(f"ItemPanel.{name}.dots{sub}", f"items/dots-{name.lower()}-{sub}.svg", dots)
+        placements.append(place(dot_symbol, sub, x=0, y=-ROW_H / 2 - GAP - 20))
+        for k in range(first, last + 1):
+            gx, gy = _cell(k - first, cols, size)
+            placements.append(place(_item_button(lib, stem, k, size, tiles), sub, name=f"{stem}{k}", x=gx, y=gy))
+        first = last + 1
+    return lib.clip(f"ItemPanel.{name}", len(lasts), placements)
+
+
+def _tile(lib, size, tiles):
+    if size not in tiles:
+        states = {}
+        for state in ("up", "over", "down"):
+            states[state] = lib.drawing(f"ItemPanel.tile{size}.{state}", f"items/tile-{size}-{state}.svg",
+                                        button_look(size, size, ITEM_STYLE, state, lip=5))
+        states["hit"] = lib.drawing(f"ItemPanel.tile{size}.hit", f"items/tile-{size}-hit.svg", hit_area(size, size))
+        tiles[size] = states
+    return tiles[size]
+
+
+def _drawing_of(lib, layer, frame):
+    """The Character's drawing of `layer` on `frame`, or None for an empty frame."""
+    clip = lib.symbols.get(f"Character.{layer}")
+    if not clip or clip["kind"] != "clip":
+        return None
+    for p in clip["placements"]:
+        first, last = p["frames"]
+        if first <= frame <= last and lib.symbols[p["symbol"]]["kind"] == "drawing":
+            return p["symbol"]
+    return None
+
+
+def _picture(lib, stem, k, size):
+    """A clip of the item's drawings, scaled so the union of their bounds fills the face."""
+    drawings = [d for d in (_drawing_of(lib, layer, f) for layer, f in FAMILIES[stem][1](k)) if d]
+    if not drawings:
+        raise ValueError(f"no character drawing for {stem}{k}")
+    boxes = [lib.symbols[d]["bounds"] for d in drawings]
+    x0 = min(b[0] for b in boxes)
+    y0 = min(b[1] for b in boxes)
+    x1 = max(b[0] + b[2] for b in boxes)
+    y1 = max(b[1] + b[3] for b in boxes)
+    inset = 7
+    face_w, face_h = size - 2 * inset, size - 5 - 2 * inset
+    w, h = max(x1 - x0, 1), max(y1 - y0, 1)
+    s = min(face_w / w, face_h / h)
+    ox = inset + (face_w - w * s) / 2 - x0 * s
+    oy = inset + (face_h - h * s) / 2 - y0 * s
+    return lib.clip(f"ItemPanel.item.{stem}{k}.picture", 1,
+                    [place(d, 1, x=round(ox, 3), y=round(oy, 3), scale=round(s, 5)) for d in drawings])
+
+
+def _item_button(lib, stem, k, size, tiles):
+    name = f"ItemPanel.item.{stem}{k}"
+    if name in lib.symbols:
+        return name
+    tile = _tile(lib, size, tiles)
+    picture = _picture(lib, stem, k, size)
+    states = {}
+    for state in ("up", "over", "down"):
+        dy = PRESS if state == "down" else 0
+        states[state] = lib.clip(f"{name}.{state}", 1, [place(tile[state], 1), place(picture, 1, y=dy)])
+    return lib.button(name, states["up"], states["over"], states["down"], tile["hit"])
