@@ -10,9 +10,9 @@ the code, so the sub-target buttons are centred on those x values.
 
 from fwart.library import place
 from fwart.svg import Svg
-from ui import icons
+from ui import icons, metrics
 from ui.look import (COCOA, CREAM, SUN, SUN_BUTTON, TEAL_BUTTON,
-                     ButtonStyle, button, card, darker, lighter, label, text)
+                     ButtonStyle, button, card, darker, lighter, text)
 
 WIDTH, HEIGHT = 440, 410
 PAGES = 20
@@ -36,13 +36,13 @@ RANDOM_Y = 260
 # Centred under the first (x 5..285) and the second (x 315..595) palette.
 RANDOM_CENTRES = (CONTAINER_AT[0] + CONTAINER_SCALE * 145, CONTAINER_AT[0] + CONTAINER_SCALE * 455)
 
-SUB = (76, 40)
+SUB = (76, 46)
 SUB_Y = 312
 MARKER_Y = 310
 SLOTS_X = (120, 205, 290)
 
-GOTO = (92, 48)
-GOTO_AT = (338, 308)
+GOTO = (94, 54)
+GOTO_AT = (337, 308)
 
 # A representative light, pure and dark colour of each tab's scheme (as in the colour schemes).
 SCHEME_CHIPS = (
@@ -101,8 +101,21 @@ def _chip_content(colours):
     return draw
 
 
-def _dark_label(content, size):
-    return label(content, size, fill=COCOA, stroke=None)
+def _label(content, size, fill=COCOA, stroke=None, icon=None, icon_size=0, gap=6, pad=10):
+    """A label for the panel's small buttons: like look.label, with a narrow side padding."""
+
+    def draw(s, cx, cy, fw, fh):
+        extra = icon_size + gap if icon else 0
+        fitted = metrics.fit_size(content, size, fw - 2 * pad - extra, True)
+        tw = metrics.text_width(content, fitted, True)
+        left = cx - (tw + extra) / 2
+        if icon:
+            icon(s, left + icon_size / 2, cy, icon_size)
+            left += extra
+        s.text(left + tw / 2, cy + fitted * 0.36, content, fitted, fill=fill, anchor="middle",
+               weight="bold", stroke=stroke, stroke_width=max(3, fitted * 0.14) if stroke else 0)
+
+    return draw
 
 
 def _backdrop(lib):
@@ -152,17 +165,17 @@ def build(lib):
 
     for n, cx in enumerate(RANDOM_CENTRES, start=1):
         sym = button(lib, f"ColorPanel.Randomcolor{n}", f"colors/random-{n}", RANDOM[0], RANDOM[1],
-                     SUN_BUTTON, label(str(n), 24, icon=icons.dice, icon_size=32, gap=10))
+                     SUN_BUTTON, _label(str(n), 26, fill="#ffffff", stroke=COCOA, icon=icons.dice, icon_size=34, gap=10))
         children.append(place(sym, ALL, name=f"Randomcolor{n}", x=round(cx - RANDOM[0] / 2, 2),
                               y=RANDOM_Y))
 
     goto = button(lib, "ColorPanel.Gotoitems", "colors/gotoitems", GOTO[0], GOTO[1], TEAL_BUTTON,
-                  label("Items", 20, icon=icons.shirt, icon_size=26, gap=6))
+                  _label("Items", 20, fill="#ffffff", stroke=COCOA, icon=icons.shirt, icon_size=26))
     children.append(place(goto, ALL, name="Gotoitems", x=GOTO_AT[0], y=GOTO_AT[1]))
 
     for name, content, page, slot in SUB_TARGETS:
         sym = button(lib, f"ColorPanel.{name}", f"colors/sub-{name.lower()}", SUB[0], SUB[1],
-                     SUB_STYLE, _dark_label(content, 18))
+                     SUB_STYLE, _label(content, 18, pad=6))
         children.append(place(sym, page, name=name, x=SLOTS_X[slot - 1] - SUB[0] / 2, y=SUB_Y))
 
     # The cover over the second palette; the marker over the button it marks (it ignores the pointer).
