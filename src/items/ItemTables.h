@@ -318,38 +318,38 @@ constexpr int distinct(const Rows& rows, Key key) {
     return n;
 }
 
-constexpr const ItemFamily* family(std::string_view stem) {
-    for (const auto& f : kItemFamilies) {
-        if (f.stem == stem)
-            return &f;
+// Counted by index, not through pointers: pointer tests are not constant under the sanitizers.
+constexpr int familyCount(std::string_view stem) {
+    for (std::size_t i = 0; i < kItemFamilies.size(); ++i) {
+        if (kItemFamilies[i].stem == stem)
+            return kItemFamilies[i].count;
     }
-    return nullptr;
+    return -1;
 }
 
 constexpr bool pagesMatchFamilies() {
     for (const auto& page : kItemPages) {
-        const ItemFamily* f = family(page.stem);
         int last = 0;
         for (int item : page.lastItem) {
             if (item != 0 && item <= last)
                 return false;
             last = item != 0 ? item : last;
         }
-        if (f == nullptr || last != f->count)
+        if (last != familyCount(page.stem))
             return false;
     }
     return true;
 }
 
 constexpr bool slotMapsMatch() {
-    return family("Piercingbutton")->count == int(kPiercingSlots.size()) &&
-           family("Tattoobutton")->count == int(kTattooSlots.size());
+    return familyCount("Piercingbutton") == int(kPiercingSlots.size()) &&
+           familyCount("Tattoobutton") == int(kTattooSlots.size());
 }
 
 constexpr int panelItemButtons() {
     int n = 0;
     for (const auto& c : kPageControls)
-        n += c.kind == Control::Items ? family(c.name)->count : 0;
+        n += c.kind == Control::Items ? familyCount(c.name) : 0;
     return n;
 }
 

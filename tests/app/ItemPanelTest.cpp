@@ -97,6 +97,18 @@ TEST_F(Items, PreviousNextAndTabsMoveWithoutWrapAndTurnTheColourPanel) {
     }
 }
 
+TEST_F(Items, TheEndsDoNotWrap) {
+    // The end buttons are hidden there; their handlers, reached anyway, stay on the page.
+    app.dispatchClick("Panels2/Previousbutton");
+    EXPECT_EQ(page(), 1);
+    EXPECT_FALSE(shown("Previousbutton"));
+    goTo(20);
+    app.dispatchClick("Panels2/Nextbutton");
+    EXPECT_EQ(page(), 20);
+    EXPECT_FALSE(shown("Nextbutton"));
+    EXPECT_TRUE(shown("Previousbutton"));
+}
+
 TEST_F(Items, EveryPageTurnsTheColourPanelToItsColourPage) {
     std::vector<std::string> expected;
     for (int p = 2; p <= 20; ++p) {
