@@ -90,12 +90,17 @@ inline constexpr auto kSubTargetButtons = std::to_array<SubTargetButton>({
 // clang-format on
 static_assert(kSubTargetButtons.size() == 17);
 
-constexpr const SubTargetButton* findSubTargetButton(std::string_view button) {
-    for (const SubTargetButton& row : kSubTargetButtons) {
-        if (row.button == button)
-            return &row;
+constexpr int subTargetButtonIndex(std::string_view button) {
+    for (std::size_t i = 0; i < kSubTargetButtons.size(); ++i) {
+        if (kSubTargetButtons[i].button == button)
+            return static_cast<int>(i);
     }
-    return nullptr;
+    return -1;
+}
+
+inline const SubTargetButton* findSubTargetButton(std::string_view button) {
+    const int i = subTargetButtonIndex(button);
+    return i < 0 ? nullptr : &kSubTargetButtons[static_cast<std::size_t>(i)];
 }
 
 namespace detail {
@@ -104,17 +109,21 @@ namespace detail {
 constexpr bool pagesAgreeWithTargetsAndButtons() {
     for (std::size_t i = 0; i < kColorPageTable.size(); ++i) {
         const ColorPage& page = kColorPageTable[i];
-        const ColorTarget* target = findColorTarget(page.defaultTarget);
-        if (page.page != static_cast<int>(i) + 1 || target == nullptr || target->covered() != page.cover)
+        const int target = colorTargetIndex(page.defaultTarget);
+        if (page.page != static_cast<int>(i) + 1 || target < 0 ||
+            ColorTargetTable[static_cast<std::size_t>(target)].covered() != page.cover)
             return false;
         if (page.marker != !page.buttons[0].empty())
             return false;
         for (std::size_t slot = 0; slot < page.buttons.size(); ++slot) {
             if (page.buttons[slot].empty())
                 continue;
-            const SubTargetButton* b = findSubTargetButton(page.buttons[slot]);
-            if (b == nullptr || b->page != page.page || b->slot != static_cast<int>(slot) + 1 ||
-                findColorTarget(b->code) == nullptr || (slot == 0 && b->code != page.defaultTarget))
+            const int b = subTargetButtonIndex(page.buttons[slot]);
+            if (b < 0)
+                return false;
+            const SubTargetButton& button = kSubTargetButtons[static_cast<std::size_t>(b)];
+            if (button.page != page.page || button.slot != static_cast<int>(slot) + 1 ||
+                colorTargetIndex(button.code) < 0 || (slot == 0 && button.code != page.defaultTarget))
                 return false;
         }
     }

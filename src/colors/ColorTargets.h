@@ -63,13 +63,20 @@ inline constexpr auto ColorTargetTable = std::to_array<ColorTarget>({
 // clang-format on
 static_assert(ColorTargetTable.size() == 28);
 
-// The row of a code; null for a code outside the table.
-constexpr const ColorTarget* findColorTarget(int code) {
-    for (const ColorTarget& row : ColorTargetTable) {
-        if (row.code == code)
-            return &row;
+// The row index of a code; -1 for a code outside the table. (An index, not a pointer, so that
+// the tables' static checks stay constant expressions under the sanitizers too.)
+constexpr int colorTargetIndex(int code) {
+    for (std::size_t i = 0; i < ColorTargetTable.size(); ++i) {
+        if (ColorTargetTable[i].code == code)
+            return static_cast<int>(i);
     }
-    return nullptr;
+    return -1;
+}
+
+// The row of a code; null for a code outside the table.
+inline const ColorTarget* findColorTarget(int code) {
+    const int i = colorTargetIndex(code);
+    return i < 0 ? nullptr : &ColorTargetTable[static_cast<std::size_t>(i)];
 }
 
 namespace detail {
