@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "app/PanelControls.h"
@@ -35,8 +36,8 @@ class ItemPanel : public stage::Clip, public app::ItemPanelControl {
     app::AppRoot& app();
 };
 
-// An item page: one frame per sub-page, each sub-page's set-up wiring its item buttons. The 27
-// item pages (`EyesPage`, `BGPage`, ...) are this class with their own row.
+// An item page: one frame per sub-page, each sub-page's set-up wiring its item buttons. Each of
+// the 27 item pages is a class of its own (`EyesPage`, `BGPage`, ...: NamedItemPage, below).
 class ItemPage : public stage::Clip {
   public:
     ItemPage(const stage::ClipInit& init, const ItemPageRow* row);
@@ -52,5 +53,48 @@ class ItemPage : public stage::Clip {
 
     const ItemPageRow* row_;
 };
+
+constexpr std::size_t itemPageIndex(std::string_view name) {
+    for (std::size_t i = 0; i < kItemPages.size(); ++i) {
+        if (kItemPages[i].name == name)
+            return i;
+    }
+    return kItemPages.size();
+}
+
+// Item page I of kItemPages as a class of its own, linked to its symbol.
+template <std::size_t I>
+class NamedItemPage : public ItemPage {
+  public:
+    explicit NamedItemPage(const stage::ClipInit& init) : ItemPage(init, &kItemPages[I]) {}
+};
+
+using EyesPage = NamedItemPage<itemPageIndex("Eyes")>;
+using EyebrowPage = NamedItemPage<itemPageIndex("Eyebrow")>;
+using FacialhairPage = NamedItemPage<itemPageIndex("Facialhair")>;
+using MouthsPage = NamedItemPage<itemPageIndex("Mouths")>;
+using ExtraPage = NamedItemPage<itemPageIndex("Extra")>;
+using PiercingPage = NamedItemPage<itemPageIndex("Piercing")>;
+using TattooPage = NamedItemPage<itemPageIndex("Tattoo")>;
+using HandleftPage = NamedItemPage<itemPageIndex("Handleft")>;
+using HandrightPage = NamedItemPage<itemPageIndex("Handright")>;
+using HairfrontPage = NamedItemPage<itemPageIndex("Hairfront")>;
+using HairbackPage = NamedItemPage<itemPageIndex("Hairback")>;
+using HairfullPage = NamedItemPage<itemPageIndex("Hairfull")>;
+using HairstrandPage = NamedItemPage<itemPageIndex("Hairstrand")>;
+using HairtailPage = NamedItemPage<itemPageIndex("Hairtail")>;
+using TorsoPage = NamedItemPage<itemPageIndex("Torso")>;
+using CoatPage = NamedItemPage<itemPageIndex("Coat")>;
+using HatsPage = NamedItemPage<itemPageIndex("Hats")>;
+using EyewearPage = NamedItemPage<itemPageIndex("Eyewear")>;
+using NeckwearPage = NamedItemPage<itemPageIndex("Neckwear")>;
+using BackaccsPage = NamedItemPage<itemPageIndex("Backaccs")>;
+using HairaccsPage = NamedItemPage<itemPageIndex("Hairaccs")>;
+using MasksPage = NamedItemPage<itemPageIndex("Masks")>;
+using ButtonsPage = NamedItemPage<itemPageIndex("Buttons")>;
+using AnimalearsPage = NamedItemPage<itemPageIndex("Animalears")>;
+using HornsPage = NamedItemPage<itemPageIndex("Horns")>;
+using PetsPage = NamedItemPage<itemPageIndex("Pets")>;
+using BGPage = NamedItemPage<itemPageIndex("BG")>;
 
 }  // namespace fw::items

@@ -208,6 +208,28 @@ TEST_F(Items, PageButtonsCycleTheirItemPages) {
     }
 }
 
+TEST_F(Items, ItemPagesAreInstancesOfTheirOwnClasses) {
+    goTo(2);
+    EXPECT_NE(dynamic_cast<items::EyesPage*>(app.find("Panels2/Eyes")), nullptr);
+    goTo(20);
+    EXPECT_NE(dynamic_cast<items::BGPage*>(app.find("Panels2/BG")), nullptr);
+    EXPECT_EQ(dynamic_cast<items::EyesPage*>(app.find("Panels2/BG")), nullptr);
+}
+
+// With the real colour panel, not the recording one.
+TEST(ItemPanelColors, PagesTurnTheColourPanel) {
+    AppHarness app(1600, 1000, 1);
+    app.click("Firstassets/Firstbutton");
+    auto& colors = dynamic_cast<stage::Clip&>(*app.find("Panels2color"));
+    EXPECT_EQ(colors.currentFrame(), 1);
+    const std::pair<int, int> pages[] = {{2, 2}, {6, 20}, {7, 6}, {13, 14}, {19, 12}, {20, 13}};
+    for (auto [itemPage, colorPage] : pages) {
+        while (dynamic_cast<stage::Clip&>(*app.find("Panels2")).currentFrame() < itemPage)
+            app.click("Panels2/Nextbutton");
+        EXPECT_EQ(colors.currentFrame(), colorPage) << "item page " << itemPage;
+    }
+}
+
 // Item buttons: each step presses one control and expects the layer's frame after it.
 struct ItemCase {
     const char* title;
