@@ -170,7 +170,7 @@ def build(lib):
                               y=RANDOM_Y))
 
     goto = button(lib, "ColorPanel.Gotoitems", "colors/gotoitems", GOTO[0], GOTO[1], TEAL_BUTTON,
-                  _label("Items", 20, fill="#ffffff", stroke=COCOA, icon=icons.shirt, icon_size=26))
+                  _label("Items", 22, fill="#ffffff", stroke=COCOA, pad=8))
     children.append(place(goto, ALL, name="Gotoitems", x=GOTO_AT[0], y=GOTO_AT[1]))
 
     for name, content, page, slot in SUB_TARGETS:
