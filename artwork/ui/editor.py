@@ -20,14 +20,17 @@ from .look import (COCOA, CORAL, CREAM, CREAM_BUTTON, GREY, GREY_DARK, LIP, MINT
 COLUMN_WIDTH = 440  # the wide layout's side column, in the avatar's 1000-unit space
 
 TAB_STRIP_WIDE = (440, 80)
-TAB_STRIP_TALL = (84, 400)
+# The portrait bars are short enough to stay above the item panel in narrow windows down to
+# about 0.6 wide per unit high: both take the panel's scale there (width / 440), and the avatar
+# gets the height the panel leaves.
+TAB_STRIP_TALL = (66, 300)
 TOOLBAR_WIDE = (440, 100)
-TOOLBAR_TALL = (84, 410)  # spans x -42..42: origin at the top centre
+TOOLBAR_TALL = (66, 310)  # spans x -33..33: origin at the top centre
 
 TAB_BUTTON_WIDE = (78, 66)
-TAB_BUTTON_TALL = (72, 70)
+TAB_BUTTON_TALL = (56, 54)
 TOOL_BUTTON_WIDE = (78, 80)
-TOOL_BUTTON_TALL = (72, 70)
+TOOL_BUTTON_TALL = (56, 56)
 
 # Tab n stands for the item panel's category tab n.
 TABS = (("face", icons.face), ("hair", icons.hair), ("body", icons.shirt),
