@@ -143,6 +143,7 @@ class AppRoot : public stage::Clip {
     void layOutNarrow(double w, double h);
     void layOutSquare(double w, double h);
     void layOutWide(double w, double h);
+    void showBars(bool portrait);
     // The three toolbar handlers: `action` is the code they write to `areyousure`.
     void toolbarActionClick(int action);
     // The flag of an action code and the action it names; null and nothing for no action.

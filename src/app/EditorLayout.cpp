@@ -34,6 +34,9 @@ void copyPlace(DisplayObject& clip, const DisplayObject& from) {
     clip.setPosition(from.x(), from.y());
 }
 
+constexpr bool kPortrait = true;
+constexpr bool kLandscape = false;
+
 void centre(DisplayObject& clip, double w, double h) {
     clip.setPosition((w - clip.width()) / 2, (h - clip.height()) / 2);
 }
@@ -64,6 +67,17 @@ void AppRoot::resizeListener(stage::Event&) {
     named(*Panels3landscape, "Savepicbuttonlandscapefalse").setVisible(false);
 }
 
+// Narrow and square windows use the portrait tab strip and toolbar and switch between the
+// panels; wide windows use the landscape ones and show both panels, so no switch buttons.
+void AppRoot::showBars(bool portrait) {
+    Panels3landscape->setVisible(!portrait);
+    Panels1landscape->setVisible(!portrait);
+    Panels3->setVisible(portrait);
+    Panels1->setVisible(portrait);
+    itemPanel()->SetGotocolorsVisible(portrait);
+    colorPanel()->SetGotoitemsVisible(portrait);
+}
+
 void AppRoot::layOutNarrow(double w, double h) {
     colorPanel()->SetColorPanelVisible(false);
     DisplayObject& colors = *Panels2color;
@@ -78,12 +92,7 @@ void AppRoot::layOutNarrow(double w, double h) {
     Panels3->setPosition(w - Panels3->width() * 0.5 - 10, 5);
     setWidthUniform(*Settingboxes, w * 0.7);
     centre(*Settingboxes, w, h);
-    Panels3landscape->setVisible(false);
-    Panels1landscape->setVisible(false);
-    Panels3->setVisible(true);
-    Panels1->setVisible(true);
-    itemPanel()->SetGotocolorsVisible(true);
-    colorPanel()->SetGotoitemsVisible(true);
+    showBars(kPortrait);
     log("mode1");
 }
 
@@ -101,12 +110,7 @@ void AppRoot::layOutSquare(double w, double h) {
     Panels3->setPosition(w - Panels3->width() * 0.5 - 10, 5);
     setWidthUniform(*Settingboxes, w * 0.7);
     centre(*Settingboxes, w, h);
-    Panels3landscape->setVisible(false);
-    Panels1landscape->setVisible(false);
-    Panels3->setVisible(true);
-    Panels1->setVisible(true);
-    itemPanel()->SetGotocolorsVisible(true);
-    colorPanel()->SetGotoitemsVisible(true);
+    showBars(kPortrait);
     log("mode3");
 }
 
@@ -127,12 +131,7 @@ void AppRoot::layOutWide(double w, double h) {
     Panels3landscape->setPosition(tabs.x(), Panels2color->y() + Panels2color->height());
     setHeightUniform(*Settingboxes, h * 0.7);
     centre(*Settingboxes, w, h);
-    Panels3landscape->setVisible(true);
-    Panels1landscape->setVisible(true);
-    Panels3->setVisible(false);
-    Panels1->setVisible(false);
-    itemPanel()->SetGotocolorsVisible(false);
-    colorPanel()->SetGotoitemsVisible(false);
+    showBars(kLandscape);
     log("mode2");
 }
 
