@@ -6,11 +6,14 @@ category: a header row (name, random dice, page button, swap and overlay buttons
 item buttons, placed on the panel or on an item page clip whose frames are its sub-pages.
 
 Every item button shows its item: the Character's own drawings of the item's layers, placed
-scaled so that the union of their bounds fills the button's face. The drawings are placed, not
+scaled so that the union of what they draw fills the button's face. The drawings are placed, not
 copied, so a designer's change to a character drawing shows on its button too.
 """
 
 import math
+import os
+import re
+import xml.etree.ElementTree as ET
 
 from fwart.library import place
 from fwart.svg import Svg
@@ -31,8 +34,13 @@ GOTO = (170, 46)
 SMALL = (44, ROW_H)
 MORE = (84, ROW_H)
 
-# A light tan tile, so the white (tintable) parts of the pictures stand out from it.
-ITEM_STYLE = ButtonStyle("#EEDFCB", lip="#D2B48F", over="#F8EDDC", down="#E3D0B6", radius=12)
+# The Character is drawn white with light-grey shading and dark outlines (tints multiply onto
+# white), so its pictures sit on a soft blue-grey mid-tone: light enough for the outlines, dark
+# enough for the white. Items drawn in white alone (brows, make-up) get a deep slate tile.
+ITEM_STYLE = ButtonStyle("#9FB2C6", lip="#71839A", over="#B3C4D5", down="#8EA2B8", radius=12)
+PALE_ITEM_STYLE = ButtonStyle("#4F5B70", lip="#343D4D", over="#606D83", down="#465166", radius=12)
+INK = 0.35          # colours darker than this (luma 0..1) count as outlines
+PICTURE_INSET = 6   # room between a picture and the tile's outline
 NAV_STYLE = ButtonStyle(SKY)
 GOTO_STYLE = ButtonStyle(CORAL)
 TOOL_STYLE = CREAM_BUTTON
@@ -344,15 +352,18 @@ def _item_page(lib, name, title, size, cols, tiles):
     return lib.clip(f"ItemPanel.{name}", len(lasts), placements)
 
 
-def _tile(lib, size, tiles):
-    if size not in tiles:
+def _tile(lib, size, pale, tiles):
+    key = (size, pale)
+    if key not in tiles:
+        style, tag = (PALE_ITEM_STYLE, "pale") if pale else (ITEM_STYLE, "")
         states = {}
         for state in ("up", "over", "down"):
-            states[state] = lib.drawing(f"ItemPanel.tile{size}.{state}", f"items/tile-{size}-{state}.svg",
-                                        button_look(size, size, ITEM_STYLE, state, lip=5))
-        states["hit"] = lib.drawing(f"ItemPanel.tile{size}.hit", f"items/tile-{size}-hit.svg", hit_area(size, size))
-        tiles[size] = states
-    return tiles[size]
+            states[state] = lib.drawing(f"ItemPanel.tile{size}{tag}.{state}", f"items/tile-{size}{tag}-{state}.svg",
+                                        button_look(size, size, style, state, lip=5))
+        states["hit"] = lib.drawing(f"ItemPanel.tile{size}{tag}.hit", f"items/tile-{size}{tag}-hit.svg",
+                                    hit_area(size, size))
+        tiles[key] = states
+    return tiles[key]
 
 
 def _drawing_of(lib, layer, frame):
@@ -367,17 +378,21 @@ def _drawing_of(lib, layer, frame):
     return None
 
 
+def _drawings(lib, stem, k):
+    return [d for d in (_drawing_of(lib, layer, f) for layer, f in FAMILIES[stem][1](k)) if d]
+
+
 def _picture(lib, stem, k, size):
-    """A clip of the item's drawings, scaled so the union of their bounds fills the face."""
-    drawings = [d for d in (_drawing_of(lib, layer, f) for layer, f in FAMILIES[stem][1](k)) if d]
+    """A clip of the item's drawings, scaled so the union of what they draw fills the face."""
+    drawings = _drawings(lib, stem, k)
     if not drawings:
         raise ValueError(f"no character drawing for {stem}{k}")
-    boxes = [lib.symbols[d]["bounds"] for d in drawings]
+    boxes = [_look(lib, d)[0] for d in drawings]
     x0 = min(b[0] for b in boxes)
     y0 = min(b[1] for b in boxes)
-    x1 = max(b[0] + b[2] for b in boxes)
-    y1 = max(b[1] + b[3] for b in boxes)
-    inset = 7
+    x1 = max(b[2] for b in boxes)
+    y1 = max(b[3] for b in boxes)
+    inset = PICTURE_INSET
     face_w, face_h = size - 2 * inset, size - 5 - 2 * inset
     w, h = max(x1 - x0, 1), max(y1 - y0, 1)
     s = min(face_w / w, face_h / h)
@@ -387,14 +402,172 @@ def _picture(lib, stem, k, size):
                     [place(d, 1, x=round(ox, 3), y=round(oy, 3), scale=round(s, 5)) for d in drawings])
 
 
+def _pale(lib, stem, k):
+    """Whether the item is drawn in white alone, without dark outlines (brows, make-up, stubble)."""
+    return not any(_look(lib, d)[1] for d in _drawings(lib, stem, k))
+
+
 def _item_button(lib, stem, k, size, tiles):
     name = f"ItemPanel.item.{stem}{k}"
     if name in lib.symbols:
         return name
-    tile = _tile(lib, size, tiles)
+    tile = _tile(lib, size, _pale(lib, stem, k), tiles)
     picture = _picture(lib, stem, k, size)
     states = {}
     for state in ("up", "over", "down"):
         dy = PRESS if state == "down" else 0
         states[state] = lib.clip(f"{name}.{state}", 1, [place(tile[state], 1), place(picture, 1, y=dy)])
     return lib.button(name, states["up"], states["over"], states["down"], tile["hit"])
+
+
+# --- What a Character drawing draws --------------------------------------------------------------
+# A drawing's registered bounds are conservative (control points, shading clipped to a silhouette
+# counted in full), which leaves some pictures small. The picture is cropped to the extent its SVG
+# really draws instead: curves sampled, clipped groups cut to their clip path.
+
+_LOOKS = {}  # drawing -> (drawn box, has dark ink)
+_TOKEN = re.compile(r"[MmLlHhVvCcSsQqTtAaZz]|[-+]?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?")
+_ARGS = {"M": 2, "L": 2, "H": 1, "V": 1, "C": 6, "S": 4, "Q": 4, "T": 2, "A": 7, "Z": 0}
+_COLOUR = re.compile(r"#[0-9a-fA-F]{6}")
+
+
+def _look(lib, drawing):
+    """(x0, y0, x1, y1) of what the drawing draws, and whether it has dark ink in it."""
+    if drawing not in _LOOKS:
+        entry = lib.symbols[drawing]
+        root = ET.parse(os.path.join(lib.out_dir, entry["file"])).getroot()
+        ns = "{http://www.w3.org/2000/svg}"
+        clips = {c.get("id"): _path_box(c[0].get("d"), 0) for c in root.iter(ns + "clipPath")}
+        canvas = (0.0, 0.0, float(root.get("width")), float(root.get("height")))
+        box = _element_box(root, ns, clips, (1.0, 1.0, 0.0, 0.0), canvas)
+        if box is None:
+            b = entry["bounds"]
+            box = (b[0], b[1], b[0] + b[2], b[1] + b[3])
+        ink = any(_luma(c) < INK for el in root.iter() for key in ("fill", "stroke")
+                  for c in _COLOUR.findall(el.get(key) or ""))
+        _LOOKS[drawing] = (box, ink)
+    return _LOOKS[drawing]
+
+
+def _luma(colour):
+    r, g, b = (int(colour[i:i + 2], 16) / 255 for i in (1, 3, 5))
+    return 0.3 * r + 0.59 * g + 0.11 * b
+
+
+def _union(a, b):
+    if a is None or b is None:
+        return a or b
+    return (min(a[0], b[0]), min(a[1], b[1]), max(a[2], b[2]), max(a[3], b[3]))
+
+
+def _element_box(el, ns, clips, transform, clip):
+    tag = el.tag[len(ns):] if el.tag.startswith(ns) else el.tag
+    if tag in ("defs", "clipPath", "linearGradient"):
+        return None
+    sx, sy, tx, ty = transform
+    m = re.match(r"translate\(([-\d.e]+) ([-\d.e]+)\) scale\(([-\d.e]+) ([-\d.e]+)\)", el.get("transform") or "")
+    if m:
+        gx, gy, ks, kt = (float(v) for v in m.groups())
+        sx, sy, tx, ty = sx * ks, sy * kt, tx + gx * sx, ty + gy * sy
+    ref = re.match(r"url\(#(.+)\)", el.get("clip-path") or "")
+    if ref and ref.group(1) in clips:
+        c = clips[ref.group(1)]
+        local = (c[0] * sx + tx, c[1] * sy + ty, c[2] * sx + tx, c[3] * sy + ty)
+        clip = local if clip is None else _intersect(clip, local)
+    box = None
+    if tag in ("svg", "g"):
+        for child in el:
+            box = _union(box, _element_box(child, ns, clips, (sx, sy, tx, ty), clip))
+        return box
+    pad = float(el.get("stroke-width") or 0) / 2 if el.get("stroke") not in (None, "none") else 0
+    if el.get("fill") == "none" and not pad:
+        return None
+    if tag == "path":
+        box = _path_box(el.get("d"), pad)
+    elif tag == "rect":
+        x, y, w, h = (float(el.get(k) or 0) for k in ("x", "y", "width", "height"))
+        box = (x - pad, y - pad, x + w + pad, y + h + pad)
+    elif tag in ("ellipse", "circle"):
+        cx, cy = float(el.get("cx") or 0), float(el.get("cy") or 0)
+        rx = float(el.get("rx") or el.get("r") or 0) + pad
+        ry = float(el.get("ry") or el.get("r") or 0) + pad
+        box = (cx - rx, cy - ry, cx + rx, cy + ry)
+    elif tag == "text":
+        size, x, y = float(el.get("font-size") or 0), float(el.get("x") or 0), float(el.get("y") or 0)
+        w = 0.62 * size * len(el.text or "")
+        left = {"start": x, "middle": x - w / 2, "end": x - w}[el.get("text-anchor") or "start"]
+        box = (left - pad, y - size - pad, left + w + pad, y + 0.3 * size + pad)
+    if box is None:
+        return None
+    box = (box[0] * sx + tx, box[1] * sy + ty, box[2] * sx + tx, box[3] * sy + ty)
+    return _intersect(box, clip) if clip else box
+
+
+def _intersect(a, b):
+    box = (max(a[0], b[0]), max(a[1], b[1]), min(a[2], b[2]), min(a[3], b[3]))
+    return box if box[0] < box[2] and box[1] < box[3] else None
+
+
+def _path_box(d, pad):
+    """The box of a path's outline, its curves sampled, grown by pad."""
+    pts = []
+    cx = cy = sx = sy = 0.0
+    last_ctrl = None
+    cmd = None
+    tokens = _TOKEN.findall(d or "")
+    i = 0
+    while i < len(tokens):
+        if tokens[i].isalpha():
+            cmd = tokens[i]
+            i += 1
+            if cmd in "Zz":
+                cx, cy, last_ctrl = sx, sy, None
+                continue
+        up, rel = cmd.upper(), cmd.islower()
+        n = _ARGS[up]
+        a = [float(t) for t in tokens[i:i + n]]
+        i += n
+        ox, oy = (cx, cy) if rel else (0.0, 0.0)
+        if up in ("M", "L", "T"):
+            cx, cy = a[0] + ox, a[1] + oy
+            pts.append((cx, cy))
+            if up == "M":
+                sx, sy = cx, cy
+                cmd = "l" if rel else "L"
+            last_ctrl = None
+        elif up == "H":
+            cx = a[0] + ox
+            pts.append((cx, cy))
+        elif up == "V":
+            cy = a[0] + oy
+            pts.append((cx, cy))
+        elif up in ("C", "S", "Q"):
+            if up == "S":
+                c1 = (2 * cx - last_ctrl[0], 2 * cy - last_ctrl[1]) if last_ctrl else (cx, cy)
+                ctrl = [c1, (a[0] + ox, a[1] + oy)]
+                end = (a[2] + ox, a[3] + oy)
+            else:
+                ctrl = [(a[k] + ox, a[k + 1] + oy) for k in range(0, n - 2, 2)]
+                end = (a[n - 2] + ox, a[n - 1] + oy)
+            curve = [(cx, cy)] + ctrl + [end]
+            for step in range(1, 17):
+                pts.append(_bezier(curve, step / 16))
+            last_ctrl = ctrl[-1]
+            cx, cy = end
+        elif up == "A":
+            rx, ry = abs(a[0]), abs(a[1])
+            ex, ey = a[5] + ox, a[6] + oy
+            for px, py in ((cx, cy), (ex, ey)):
+                pts += [(px - rx, py - ry), (px + rx, py + ry)]
+            cx, cy = ex, ey
+            last_ctrl = None
+    if not pts:
+        return None
+    xs, ys = [p[0] for p in pts], [p[1] for p in pts]
+    return (min(xs) - pad, min(ys) - pad, max(xs) + pad, max(ys) + pad)
+
+
+def _bezier(points, t):
+    while len(points) > 1:
+        points = [(p[0] + (q[0] - p[0]) * t, p[1] + (q[1] - p[1]) * t) for p, q in zip(points, points[1:])]
+    return points[0]
