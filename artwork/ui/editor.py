@@ -20,17 +20,17 @@ from .look import (COCOA, CORAL, CREAM, CREAM_BUTTON, GREY, GREY_DARK, LIP, MINT
 COLUMN_WIDTH = 440  # the wide layout's side column, in the avatar's 1000-unit space
 
 TAB_STRIP_WIDE = (440, 80)
-# The portrait bars are short enough to stay above the item panel in narrow windows down to
-# about 0.6 wide per unit high: both take the panel's scale there (width / 440), and the avatar
-# gets the height the panel leaves.
-TAB_STRIP_TALL = (66, 300)
+# The portrait bars are short enough to stay above the item panel in every narrow window (up to
+# 0.7 wide per unit high): both take the panel's scale there (width / 440), and the avatar gets
+# the height the panel leaves, 0.35 of the window's at the widest.
+TAB_STRIP_TALL = (50, 222)
 TOOLBAR_WIDE = (440, 100)
-TOOLBAR_TALL = (66, 310)  # spans x -33..33: origin at the top centre
+TOOLBAR_TALL = (50, 226)  # spans x -25..25: origin at the top centre
 
 TAB_BUTTON_WIDE = (78, 66)
-TAB_BUTTON_TALL = (56, 54)
+TAB_BUTTON_TALL = (42, 40)
 TOOL_BUTTON_WIDE = (78, 80)
-TOOL_BUTTON_TALL = (56, 56)
+TOOL_BUTTON_TALL = (42, 42)
 
 # Tab n stands for the item panel's category tab n.
 TABS = (("face", icons.face), ("hair", icons.hair), ("body", icons.shirt),
