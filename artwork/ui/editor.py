@@ -23,9 +23,9 @@ TAB_STRIP_WIDE = (440, 80)
 # The portrait bars are short enough to stay above the item panel in every narrow window (up to
 # 0.7 wide per unit high): both take the panel's scale there (width / 440), and the avatar gets
 # the height the panel leaves, 0.35 of the window's at the widest.
-TAB_STRIP_TALL = (50, 222)
+TAB_STRIP_TALL = (50, 216)
 TOOLBAR_WIDE = (440, 100)
-TOOLBAR_TALL = (50, 226)  # spans x -25..25: origin at the top centre
+TOOLBAR_TALL = (50, 216)  # spans x -25..25: origin at the top centre
 
 TAB_BUTTON_WIDE = (78, 66)
 TAB_BUTTON_TALL = (42, 40)
