@@ -79,6 +79,16 @@ TEST_F(Layout, NarrowStacksTheAvatarAbovePanelsThatShareOnePlace) {
     EXPECT_TRUE(at("Panels2color/Gotoitems").visible());
 }
 
+TEST_F(Layout, ThePortraitBarsStayAboveThePanelsInEveryNarrowWindow) {
+    for (int w : {450, 560, 600, 650, 699}) {
+        open(w, 1000);
+        const double panelTop = at("Panels2").y();
+        for (const char* bar : {"Panels1", "Panels3"}) {
+            EXPECT_LE(at(bar).y() + at(bar).height(), panelTop) << bar << " in a window " << w << " wide";
+        }
+    }
+}
+
 TEST_F(Layout, SquarePutsPanelsAtAThirdOfTheHeight) {
     open(1000, 1000);
     auto& colors = at("Panels2color");
