@@ -139,6 +139,29 @@ avatar_drawn() {
 }
 wait_until 30 avatar_drawn || fail "the avatar area of the editor looks blank"
 
+# A user's first edits: a nose from the item panel, then a random skin colour from the colour
+# panel; each changes the avatar on screen.
+# changed NAME_BEFORE NAME_AFTER: pixels of the avatar's area that differ between two screenshots.
+changed() {
+    compare -metric AE -crop "1000x1000+$((wx + 80))+$wy" "$work/$1.png" "$work/$2.png" null: 2>&1 | cut -d' ' -f1 || true
+}
+edited() {  # edited BEFORE AFTER: the avatar's area changed
+    screenshot "$2"
+    (($(changed "$1" "$2") > 50))
+}
+click 2 Panels2/Nosebutton3
+wait_until 30 edited editor nose || fail "pressing a nose on the item panel did not change the avatar"
+click 2 Panels2color/Randomcolor1
+wait_until 30 edited nose coloured || fail "the colour panel's random colour did not change the avatar"
+
+# Save: the stand-in permission is granted for a writable pictures folder, so a PNG of the
+# avatar's rectangle appears there.
+click 2 Panels3landscape/Savepicbuttonlandscape
+saved() { compgen -G "$home/Pictures/Facewright/*.png" >/dev/null; }
+wait_until 30 saved || fail "no picture was saved in $home/Pictures/Facewright"
+picture=$(compgen -G "$home/Pictures/Facewright/*.png" | head -n1)
+[[ $(identify -format %wx%h "$picture") == 1000x1000 ]] || fail "the saved picture is not the avatar's 1000x1000 rectangle"
+
 # Settings panel, then its exit button: the program ends by itself with status 0.
 read -r ex ey < <(locate 2 Settingboxes/Settingbox/Exitgamebutton) || fail "cannot locate the exit button"
 before=$(pixel editor "$ex" "$ey")
