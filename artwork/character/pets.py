@@ -8,11 +8,11 @@ from fwart.style import (INK, LINE, LINE_FINE, LINE_MID, SHADE, SHADE2, WHITE, c
 
 from .anatomy import PET_BASE
 
-PX, PY = PET_BASE[0] + 15, PET_BASE[1] - 30   # where the pet's feet rest
+PX, PY = PET_BASE[0] + 70, PET_BASE[1]   # where the pet's feet rest: on the shoulder, clear of the jaw
 NOSE_PINK = "#f08c9c"
 BEAK = "#f4b63f"
 EYE_SHINE = "#ffffff"
-PET_SCALE = 1.25
+PET_SCALE = 1.75
 
 
 def _e(x, y, rx, ry=None, rot=0.0):
@@ -221,9 +221,9 @@ def _panda():
 def _bat():
     body = [_e(0, -80, 36, 40), _c([(-30, -100), sharp((-40, -150)), (-10, -116)]),
             _c([(30, -100), sharp((40, -150)), (10, -116)]),
-            _c([(-30, -90), sharp((-120, -140)), (-100, -90), sharp((-110, -60)), (-70, -70), sharp((-60, -40)),
+            _c([(-30, -90), sharp((-92, -140)), (-78, -90), sharp((-86, -60)), (-58, -70), sharp((-50, -40)),
                 (-30, -60)], tension=0.6),
-            _c([(30, -90), sharp((120, -140)), (100, -90), sharp((110, -60)), (70, -70), sharp((60, -40)),
+            _c([(30, -90), sharp((92, -140)), (78, -90), sharp((86, -60)), (58, -70), sharp((50, -40)),
                 (30, -60)], tension=0.6)]
     spots = [_e(0, -60, 20, 18)]
 
@@ -236,7 +236,7 @@ def _bat():
 
 def _dragon():
     body = [_e(0, -44, 46, 44), _e(0, -104, 42, 38),
-            _c([(-20, -70), sharp((-110, -120)), (-90, -70), sharp((-100, -40)), (-40, -40)], tension=0.6),
+            _c([(-20, -70), sharp((-84, -120)), (-70, -70), sharp((-80, -36)), (-36, -40)], tension=0.6),
             _c([(40, -20), (100, -10), sharp((130, -60)), (90, -30), (40, -36)])]
     spots = [_e(0, -30, 26, 28), _c([(-20, -136), sharp((-30, -166)), (-4, -140)]),
              _c([(20, -136), sharp((30, -166)), (4, -140)])]
