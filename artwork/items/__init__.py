@@ -36,7 +36,8 @@ MORE = (84, ROW_H)
 
 # The Character is drawn white with light-grey shading and dark outlines (tints multiply onto
 # white), so its pictures sit on a soft blue-grey mid-tone: light enough for the outlines, dark
-# enough for the white. Items drawn in white alone (brows, make-up) get a deep slate tile.
+# enough for the white. Items drawn in white alone (brows, make-up) get a deep slate tile, without the
+# button's white shine, which would read as one more white stroke (another brow) above the item.
 ITEM_STYLE = ButtonStyle("#9FB2C6", lip="#71839A", over="#B3C4D5", down="#8EA2B8", radius=12)
 PALE_ITEM_STYLE = ButtonStyle("#4F5B70", lip="#343D4D", over="#606D83", down="#465166", radius=12)
 INK = 0.35          # colours darker than this (luma 0..1) count as outlines
@@ -359,7 +360,7 @@ def _tile(lib, size, pale, tiles):
         states = {}
         for state in ("up", "over", "down"):
             states[state] = lib.drawing(f"ItemPanel.tile{size}{tag}.{state}", f"items/tile-{size}{tag}-{state}.svg",
-                                        button_look(size, size, style, state, lip=5))
+                                        button_look(size, size, style, state, lip=5, shine=not pale))
         states["hit"] = lib.drawing(f"ItemPanel.tile{size}{tag}.hit", f"items/tile-{size}{tag}-hit.svg",
                                     hit_area(size, size))
         tiles[key] = states

@@ -99,10 +99,11 @@ LIP = 7  # height of the raised lip under a button face
 PRESS = 5  # how far the face sinks when pressed
 
 
-def button_look(w, h, style, state, content=None, lip=LIP):
+def button_look(w, h, style, state, content=None, lip=LIP, shine=True):
     """One state of a raised, rounded button; content(svg, cx, cy, face_w, face_h) draws the label
     around the face's centre. Every state covers exactly (0, 0, w, h), so the button's size does
-    not change as the pointer moves over it."""
+    not change as the pointer moves over it. shine=False leaves out the white stripe along the top,
+    for faces whose content is itself white strokes."""
     s = Svg(w, h)
     r = style.radius if style.radius is not None else min(24, (h - lip) * 0.32)
     half = OUTLINE / 2
@@ -113,7 +114,7 @@ def button_look(w, h, style, state, content=None, lip=LIP):
     fx, fy, fw, fh = half, half + dy, w - OUTLINE, h - lip - OUTLINE
     s.rect(fx, fy, fw, fh, rx=r, fill=face, stroke=COCOA, stroke_width=OUTLINE)
     # A soft shine along the top of the face.
-    if state != "down":
+    if shine and state != "down":
         s.rect(fx + r * 0.6 + 4, fy + 6, max(0, fw - 2 * (r * 0.6 + 4)), max(4, fh * 0.16),
                rx=max(2, fh * 0.08), fill="#ffffff", opacity=0.45 if state == "over" else 0.3)
     if content:
