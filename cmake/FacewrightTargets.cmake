@@ -32,5 +32,7 @@ function(fw_add_bench name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_compile_options(${name} PRIVATE ${FW_WARNINGS})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/bench/support)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} nlohmann_json::nlohmann_json benchmark::benchmark
+                        benchmark::benchmark_main)
 endfunction()
