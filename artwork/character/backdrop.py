@@ -154,7 +154,8 @@ def pattern(k, s):
     elif k == 16:  # fish scales
         d, e = "", ""
         for x, y, r, c in _grid(110, (0, 0), True):
-            d += f"M{x - 55:.1f},{y:.1f}A55,55 0 0 1 {x + 55:.1f},{y:.1f}A55,55 0 0 0 {x - 55:.1f},{y:.1f}Z"
+            # A half disc hanging from its straight edge; the rows overlap into scales.
+            d += f"M{x - 55:.1f},{y:.1f}A55,55 0 0 0 {x + 55:.1f},{y:.1f}Z"
             e += circle_d(x, y - 30, 8)
         _motif(a, d, 3)
         _motif(b, e, 0)

@@ -182,9 +182,16 @@ def _t_heart(svg, x, y, sc):
 
 
 def _t_moon(svg, x, y, sc):
+    # A crescent: the outer arc round the left from one horn to the other, back along a flatter
+    # arc that bites into the disc. An arc whose radius is shorter than half its chord is widened
+    # by SVG until it spans it, so the inner radius comes from the bite's depth, never below that.
     r = 17 * sc
-    svg.path(f"M{x + r * 0.3:.1f},{y - r:.1f}A{r:.1f},{r:.1f} 0 1 0 {x + r * 0.3:.1f},{y + r:.1f}"
-             f"A{r * 0.75:.1f},{r * 0.75:.1f} 0 1 1 {x + r * 0.3:.1f},{y - r:.1f}Z", fill=TATTOO_INK)
+    half = r * math.sin(math.radians(60))
+    tip = x + r * 0.5
+    bite = 0.8 * r
+    inner = (half * half + bite * bite) / (2 * bite)
+    svg.path(f"M{tip:.1f},{y - half:.1f}A{r:.1f},{r:.1f} 0 1 0 {tip:.1f},{y + half:.1f}"
+             f"A{inner:.1f},{inner:.1f} 0 0 1 {tip:.1f},{y - half:.1f}Z", fill=TATTOO_INK)
 
 
 def _t_tear(svg, x, y, sc):

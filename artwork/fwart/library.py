@@ -4,6 +4,7 @@ The format is described in docs/ARTWORK-FORMAT.md.
 """
 
 import json
+import math
 import os
 
 
@@ -58,6 +59,15 @@ class Library:
         _write_if_changed(path, text)
         return self._add(name, {"kind": "drawing", "file": rel_file,
                                 "bounds": [round(v, 2) for v in svg.bounds()]})
+
+    def view(self, name, drawing, box):
+        """Another drawing of `drawing`'s file whose bounds are `box` (x0, y0, x1, y1): the
+        renderer crops a drawing to its bounds, so only the part of it inside the box shows."""
+        entry = self.symbols[drawing]
+        x0, y0 = math.ceil(box[0] * 100) / 100, math.ceil(box[1] * 100) / 100
+        x1, y1 = math.floor(box[2] * 100) / 100, math.floor(box[3] * 100) / 100
+        return self._add(name, {"kind": "drawing", "file": entry["file"],
+                                "bounds": [x0, y0, round(max(0.0, x1 - x0), 2), round(max(0.0, y1 - y0), 2)]})
 
     def clip(self, name, frames, placements, frame_rate=None):
         for p in placements:

@@ -1,7 +1,8 @@
 """A small SVG writer that keeps track of the drawn bounds of what it writes.
 
 Bounds are conservative: a curve counts with its control points, a stroke with half its width,
-so the renderer can crop each drawing to them without cutting anything off.
+and what is drawn inside a clip path at most the clip path's own extent, so the renderer can crop
+each drawing to them without cutting anything off.
 """
 
 import re
@@ -150,7 +151,7 @@ class Svg:
         """A group whose content shows only inside path d (shading kept within a silhouette)."""
         cid = f"clip{len(self.defs)}"
         self.defs.append(f"<clipPath id='{cid}'><path d={quoteattr(d)}/></clipPath>")
-        return _Clip(self, cid)
+        return _Clip(self, cid, d)
 
     def to_string(self):
         defs = f"<defs>{''.join(self.defs)}</defs>" if self.defs else ""
@@ -176,15 +177,32 @@ class _Group:
 
 
 class _Clip:
-    def __init__(self, svg, cid):
-        self.svg, self.cid = svg, cid
+    def __init__(self, svg, cid, d):
+        self.svg, self.cid, self.d = svg, cid, d
 
     def __enter__(self):
+        # The content's bounds are gathered apart and cut to the clip path's when the group ends.
+        self.outer = self.svg._box
+        self.svg._box = None
         self.svg.parts.append(f"<g clip-path='url(#{self.cid})'>")
         return self.svg
 
     def __exit__(self, *exc):
         self.svg.parts.append("</g>")
+        inner = self.svg._box
+        self.svg._box = None
+        self.svg._grow(path_points(self.d))
+        window = self.svg._box
+        self.svg._box = self.outer
+        if inner is None:
+            return
+        cut = [max(inner[0], window[0]), max(inner[1], window[1]), min(inner[2], window[2]),
+               min(inner[3], window[3])]
+        if cut[0] < cut[2] and cut[1] < cut[3]:
+            # _grow maps through the current transform; the cut is already in the file's space.
+            self.svg._stack.append((1.0, 1.0, 0.0, 0.0))
+            self.svg._grow([(cut[0], cut[1]), (cut[2], cut[3])])
+            self.svg._stack.pop()
 
 
 def _attrs(extra):

@@ -6,7 +6,10 @@ category: a header row (name, random dice, page button, swap and overlay buttons
 item buttons, placed on the panel or on an item page clip whose frames are its sub-pages.
 
 Every item button shows its item: the Character's own drawings of the item's layers, placed
-scaled so that the union of what they draw fills the button's face. The drawings are placed, not
+scaled so that what they draw fills the button's face. An item spread wide over the canvas shows
+the part its family's view picks (one of two mirrored earrings, a motif of an effect, a few repeats
+of a pattern), and every picture is cropped to its tile's face, through drawings of the same files
+with narrower bounds, so that no button is larger than its tile. The drawings are placed, not
 copied, so a designer's change to a character drawing shows on its button too.
 """
 
@@ -384,23 +387,121 @@ def _drawings(lib, stem, k):
 
 
 def _picture(lib, stem, k, size):
-    """A clip of the item's drawings, scaled so the union of what they draw fills the face."""
+    """A clip of the item's drawings, scaled so that what they draw (or the part of it that its
+    family's view picks) fills the face, and cropped to the face so that nothing reaches outside
+    the tile."""
     drawings = _drawings(lib, stem, k)
     if not drawings:
         raise ValueError(f"no character drawing for {stem}{k}")
-    boxes = [_look(lib, d)[0] for d in drawings]
-    x0 = min(b[0] for b in boxes)
-    y0 = min(b[1] for b in boxes)
-    x1 = max(b[2] for b in boxes)
-    y1 = max(b[3] for b in boxes)
+    box = None
+    for d in drawings:
+        box = _union(box, _look(lib, d)[0])
+    view = VIEWS.get(stem)
+    if isinstance(view, dict):
+        view = view.get(k)
+    focus = view([p for d in drawings for p in _pieces(lib, d)], box) if view else box
     inset = PICTURE_INSET
     face_w, face_h = size - 2 * inset, size - 5 - 2 * inset
-    w, h = max(x1 - x0, 1), max(y1 - y0, 1)
+    w, h = max(focus[2] - focus[0], 1), max(focus[3] - focus[1], 1)
     s = min(face_w / w, face_h / h)
-    ox = inset + (face_w - w * s) / 2 - x0 * s
-    oy = inset + (face_h - h * s) / 2 - y0 * s
-    return lib.clip(f"ItemPanel.item.{stem}{k}.picture", 1,
-                    [place(d, 1, x=round(ox, 3), y=round(oy, 3), scale=round(s, 5)) for d in drawings])
+    ox = inset + (face_w - w * s) / 2 - focus[0] * s
+    oy = inset + (face_h - h * s) / 2 - focus[1] * s
+    # The tile's face inside its outline, in the drawings' own units.
+    face = ((OUTLINE - ox) / s, (OUTLINE - oy) / s, (size - OUTLINE - ox) / s, (size - 5 - OUTLINE - oy) / s)
+    placements = []
+    for i, d in enumerate(drawings):
+        b = lib.symbols[d]["bounds"]
+        registered = (b[0], b[1], b[0] + b[2], b[1] + b[3])
+        seen = _intersect(registered, face)
+        if seen is None:
+            continue
+        if seen != registered:
+            d = lib.view(f"ItemPanel.item.{stem}{k}.view{i + 1}", d, seen)
+        placements.append(place(d, 1, x=round(ox, 3), y=round(oy, 3), scale=round(s, 5)))
+    return lib.clip(f"ItemPanel.item.{stem}{k}.picture", 1, placements)
+
+
+# --- Views: the part of an item a picture shows -------------------------------------------------
+# An item spread wide over the canvas shrinks to a few pixels on its tile. Its family's view picks
+# the part that shows it best; a view takes the boxes of the item's drawn pieces and the box of all
+# of them, and returns the box to show.
+
+def _one_side(pieces, box):
+    """An item made of two mirrored halves either side of the face, such as earrings: one half."""
+    left = [p for p in pieces if p[2] <= CX]
+    right = [p for p in pieces if p[0] >= CX]
+    if not left or not right or len(left) + len(right) < len(pieces):
+        return box
+    lbox, rbox = _union_all(left), _union_all(right)
+    mirrored = (2 * CX - rbox[2], rbox[1], 2 * CX - rbox[0], rbox[3])
+    if max(abs(a - b) for a, b in zip(lbox, mirrored)) > MIRROR_TOLERANCE:
+        return box  # the halves differ (a wink, a raised brow): both tell the item
+    return lbox
+
+
+def _motif(pieces, box):
+    """An item scattered over the canvas (effects): its largest motif with the shapes touching
+    it, on a square a little larger than they are."""
+    limit = max(box[2] - box[0], box[3] - box[1]) / 3
+    small = [p for p in pieces if p[2] - p[0] <= limit and p[3] - p[1] <= limit]
+    if not small:
+        return box
+    core = max(small, key=lambda p: (p[2] - p[0]) * (p[3] - p[1]))
+    reach = _grow(core, MOTIF_MARGIN * max(core[2] - core[0], core[3] - core[1]))
+    cluster = _union_all([p for p in small if _intersect(p, reach)])
+    side = max(cluster[2] - cluster[0], cluster[3] - cluster[1]) * (1 + 2 * MOTIF_MARGIN)
+    cx, cy = (cluster[0] + cluster[2]) / 2, (cluster[1] + cluster[3]) / 2
+    return (cx - side / 2, cy - side / 2, cx + side / 2, cy + side / 2)
+
+
+def _grow(b, by):
+    return (b[0] - by, b[1] - by, b[2] + by, b[3] + by)
+
+
+def _around(x0, y0, x1, y1):
+    """The pieces whose centres lie in a box of the canvas, whole: a mouth without the blush on
+    its cheeks."""
+    def view(pieces, box):
+        inside = [p for p in pieces if x0 <= (p[0] + p[2]) / 2 <= x1 and y0 <= (p[1] + p[3]) / 2 <= y1]
+        return _union_all(inside) if inside else box
+    return view
+
+
+def _window(x0, y0, x1, y1):
+    """The part of the item inside a box of the canvas."""
+    def view(pieces, box):
+        return _intersect(box, (x0, y0, x1, y1)) or box
+    return view
+
+
+def _union_all(boxes):
+    out = None
+    for b in boxes:
+        out = _union(out, b)
+    return out
+
+
+CX = 500.0              # the avatar's centre line
+MIRROR_TOLERANCE = 8.0  # canvas units two halves may differ by and still count as mirrored
+MOTIF_MARGIN = 0.15     # room around a motif, as a share of its size
+PATTERN = _window(200, 200, 800, 800)  # a few repeats of a background pattern, larger
+VIEWS = {
+    "Earsbutton": _one_side,
+    "Piercingbutton": {**{k: _one_side for k in range(1, 10)},
+                       9: _window(CX - 40, 420, CX + 40, 470)},  # the bridge bar, not the labret far below
+    "Extrabutton": _one_side,
+    "Eyebrowbutton": _one_side,
+    "Hairaccsbutton": {**{k: _one_side for k in range(1, 17)}, 10: _window(395, 160, 605, 250)},  # 10: the crown's middle stars
+    "Hornsbutton": _one_side,
+    "Mouthbutton": _around(CX - 80, 525, CX + 80, 700),
+    "Effectbutton": _motif,
+    "BG": {k: PATTERN for k in range(1, 17) if k != 9},  # 9: clouds, a picture rather than a pattern
+    "Facialhairbutton": {4: _window(CX - 50, 570, CX + 50, 650)},  # stubble: the dots on the chin
+    "Eyewearbutton": {5: _window(515, 385, 645, 530)},  # the monocle without its long chain
+    "Makeupbutton": {**{k: _one_side for k in range(1, 13)},
+                     5: _window(330, 380, 500, 560),  # the star and the glitter beside one eye
+                     9: _window(CX - 140, 300, CX, 372)},  # the dotted brow
+}
 
 
 def _pale(lib, stem, k):
@@ -426,7 +527,7 @@ def _item_button(lib, stem, k, size, tiles):
 # counted in full), which leaves some pictures small. The picture is cropped to the extent its SVG
 # really draws instead: curves sampled, clipped groups cut to their clip path.
 
-_LOOKS = {}  # drawing -> (drawn box, has dark ink)
+_LOOKS = {}  # drawing -> (drawn box, has dark ink, boxes of the drawn pieces)
 _TOKEN = re.compile(r"[MmLlHhVvCcSsQqTtAaZz]|[-+]?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?")
 _ARGS = {"M": 2, "L": 2, "H": 1, "V": 1, "C": 6, "S": 4, "Q": 4, "T": 2, "A": 7, "Z": 0}
 _COLOUR = re.compile(r"#[0-9a-fA-F]{6}")
@@ -440,14 +541,22 @@ def _look(lib, drawing):
         ns = "{http://www.w3.org/2000/svg}"
         clips = {c.get("id"): _path_box(c[0].get("d"), 0) for c in root.iter(ns + "clipPath")}
         canvas = (0.0, 0.0, float(root.get("width")), float(root.get("height")))
-        box = _element_box(root, ns, clips, (1.0, 1.0, 0.0, 0.0), canvas)
+        pieces = []
+        box = _element_box(root, ns, clips, (1.0, 1.0, 0.0, 0.0), canvas, pieces)
         if box is None:
             b = entry["bounds"]
             box = (b[0], b[1], b[0] + b[2], b[1] + b[3])
+            pieces = [box]
         ink = any(_luma(c) < INK for el in root.iter() for key in ("fill", "stroke")
                   for c in _COLOUR.findall(el.get(key) or ""))
-        _LOOKS[drawing] = (box, ink)
-    return _LOOKS[drawing]
+        _LOOKS[drawing] = (box, ink, pieces)
+    return _LOOKS[drawing][:2]
+
+
+def _pieces(lib, drawing):
+    """The boxes of the shapes a drawing draws, one per element."""
+    _look(lib, drawing)
+    return _LOOKS[drawing][2]
 
 
 def _luma(colour):
@@ -461,7 +570,7 @@ def _union(a, b):
     return (min(a[0], b[0]), min(a[1], b[1]), max(a[2], b[2]), max(a[3], b[3]))
 
 
-def _element_box(el, ns, clips, transform, clip):
+def _element_box(el, ns, clips, transform, clip, pieces):
     tag = el.tag[len(ns):] if el.tag.startswith(ns) else el.tag
     if tag in ("defs", "clipPath", "linearGradient"):
         return None
@@ -478,7 +587,7 @@ def _element_box(el, ns, clips, transform, clip):
     box = None
     if tag in ("svg", "g"):
         for child in el:
-            box = _union(box, _element_box(child, ns, clips, (sx, sy, tx, ty), clip))
+            box = _union(box, _element_box(child, ns, clips, (sx, sy, tx, ty), clip, pieces))
         return box
     pad = float(el.get("stroke-width") or 0) / 2 if el.get("stroke") not in (None, "none") else 0
     if el.get("fill") == "none" and not pad:
@@ -501,7 +610,10 @@ def _element_box(el, ns, clips, transform, clip):
     if box is None:
         return None
     box = (box[0] * sx + tx, box[1] * sy + ty, box[2] * sx + tx, box[3] * sy + ty)
-    return _intersect(box, clip) if clip else box
+    box = _intersect(box, clip) if clip else box
+    if box is not None:
+        pieces.append(box)
+    return box
 
 
 def _intersect(a, b):

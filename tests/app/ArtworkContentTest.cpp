@@ -1,10 +1,13 @@
 // Checks the generated avatar artwork against the layer catalogue: every child is there with
-// enough frames, empty variants draw nothing, required ones draw something, and the variants of
-// a layer are visibly different from each other.
+// enough frames, empty variants draw nothing, required ones draw something, the variants of a
+// layer are visibly different from each other, and so is every variant a user can bring up.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <string_view>
+#include <vector>
 
 #include "app/Avatar.h"
 #include "app/LayerCatalogue.h"
@@ -18,6 +21,7 @@ namespace {
 
 constexpr int kThumb = 320;
 constexpr double kCanvas = 1000;
+constexpr int kVisible = 12;  // thumbnail pixels that differ clearly from the white behind them
 
 bool requiredCategory(Category c) {
     static const std::set<Category> required{Category::Face,    Category::Nose,  Category::Ears,
@@ -47,33 +51,57 @@ class ArtworkContent : public ::testing::Test {
 
     static Thumb thumb(stage::Clip& layer, int frame) {
         layer.gotoAndStop(frame);
-        render::Image img = render::renderToImage(layer, kThumb, kThumb, &cache);
+        return capture(layer, [](std::uint32_t p) { return p != 0xFFFFFFFFu; });
+    }
+
+    // Renders `node` as a thumbnail; `drawn` counts the pixels that `counts`.
+    template <class Counts>
+    static Thumb capture(const stage::DisplayObject& node, Counts counts) {
+        render::Image img = render::renderToImage(node, kThumb, kThumb, &cache);
         Thumb t;
         t.pixels.reserve(kThumb * kThumb);
         for (int y = 0; y < kThumb; ++y) {
             for (int x = 0; x < kThumb; ++x) {
                 std::uint32_t p = img.pixel(x, y);
                 t.pixels.push_back(p);
-                if (p != 0xFFFFFFFFu)
+                if (counts(p))
                     ++t.drawn;
             }
         }
         return t;
     }
 
+    static bool clearlyDiffer(std::uint32_t p, std::uint32_t q) {
+        for (int shift : {0, 8, 16}) {
+            int d = static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((q >> shift) & 0xFF);
+            if (d > 24 || d < -24)
+                return true;
+        }
+        return false;
+    }
+
     static int differingPixels(const Thumb& a, const Thumb& b) {
         int n = 0;
         for (std::size_t i = 0; i < a.pixels.size(); ++i) {
-            std::uint32_t p = a.pixels[i], q = b.pixels[i];
-            for (int shift : {0, 8, 16}) {
-                int d = static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((q >> shift) & 0xFF);
-                if (d > 24 || d < -24) {
-                    ++n;
-                    break;
-                }
-            }
+            if (clearlyDiffer(a.pixels[i], b.pixels[i]))
+                ++n;
         }
         return n;
+    }
+
+    // The avatar with only `shown` drawn (slots inside their containers).
+    static void showOnly(const std::vector<std::string_view>& shown) {
+        auto show = [&](stage::Container& c, auto& self) -> void {
+            for (const auto& child : c.children()) {
+                const bool listed = std::find(shown.begin(), shown.end(), child->name()) != shown.end();
+                auto* inner = dynamic_cast<stage::Container*>(child.get());
+                const bool holdsOne = child->name() == "Piercing" || child->name() == "Tattoo";
+                child->setVisible(listed || holdsOne);
+                if (holdsOne && inner != nullptr)
+                    self(*inner, self);
+            }
+        };
+        show(*character, show);
     }
 
     static inline artwork::Library* library = nullptr;
@@ -134,6 +162,49 @@ TEST_F(ArtworkContent, VariantsOfALayerDifferVisibly) {
             }
         }
     }
+}
+
+// Every frame that an item button or a random draw can put a layer group on (the draw's frame 0
+// shows frame 1, and frames past the last show the last, so every frame of the group counts)
+// draws something that can be seen, and looks different from every other frame of the group.
+TEST_F(ArtworkContent, EveryVariantAUserCanBringUpIsVisibleAndDiffersFromItsSiblings) {
+    Avatar avatar(*character);
+    for (const auto& first : kLayerCatalogue) {
+        if ((first.role != Role::Layer && first.role != Role::Slot) || first.groupFirst != first.child)
+            continue;
+        std::vector<std::string_view> members;
+        int frames = 0;
+        for (const auto& row : kLayerCatalogue) {
+            if (row.groupFirst == first.child && (row.role == Role::Layer || row.role == Role::Slot)) {
+                members.push_back(row.child);
+                frames = std::max(frames, avatar.layer(row.child).totalFrames());
+            }
+        }
+        showOnly(members);
+        // Half strength, so that white art (tinted in the app) shows on the white behind it.
+        character->setColorTransform({0.5, 0.5, 0.5, 1, 0, 0, 0, 0});
+        std::vector<std::pair<int, Thumb>> variants;
+        for (int f = requiredCategory(first.category) ? 1 : 2; f <= frames; ++f) {
+            for (auto member : members)
+                avatar.layer(member).gotoAndStop(f);
+            Thumb t = capture(*character, [](std::uint32_t p) { return clearlyDiffer(p, 0xFFFFFFFFu); });
+            EXPECT_GE(t.drawn, kVisible) << first.child << " frame " << f << " shows (next to) nothing";
+            variants.emplace_back(f, std::move(t));
+        }
+        for (std::size_t i = 0; i < variants.size(); ++i) {
+            for (std::size_t j = i + 1; j < variants.size(); ++j) {
+                int smaller = std::min(variants[i].second.drawn, variants[j].second.drawn);
+                EXPECT_GE(differingPixels(variants[i].second, variants[j].second), std::max(8, smaller / 20))
+                    << first.child << ": frames " << variants[i].first << " and " << variants[j].first
+                    << " look alike";
+            }
+        }
+        for (auto member : members)
+            avatar.layer(member).gotoAndStop(1);
+    }
+    character->setColorTransform(stage::ColorTransform::identity());
+    for (const auto& child : character->children())
+        child->setVisible(true);
 }
 
 }  // namespace

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "AppHarness.h"
 #include "items/ItemPanel.h"
+#include "render/Renderer.h"
+#include "stage/Button.h"
 
 namespace fw::testing {
 namespace {
@@ -45,6 +51,9 @@ class Items : public ::testing::Test {
             app.click("Panels2/Nextbutton");
     }
     void press(const std::string& path) { app.click("Panels2/" + path); }
+    // Visits every item button where a user meets it: on its category page, and on each
+    // sub-page of its item page.
+    void forEachItemButton(const std::function<void(const std::string&, stage::Button&)>& visit);
     int stacking(std::string_view layer) {
         auto* character = app.root().Character;
         return character->childIndex(character->childByName(layer));
@@ -228,6 +237,116 @@ TEST(ItemPanelColors, PagesTurnTheColourPanel) {
             app.click("Panels2/Nextbutton");
         EXPECT_EQ(colors.currentFrame(), colorPage) << "item page " << itemPage;
     }
+}
+
+// --- Item pictures -------------------------------------------------------------------------------
+
+void Items::forEachItemButton(const std::function<void(const std::string&, stage::Button&)>& visit) {
+    for (const auto& family : items::kItemFamilies) {
+        const auto page = std::find_if(kItemPages.begin(), kItemPages.end(),
+                                       [&](const auto& row) { return row.stem == family.stem; });
+        std::vector<std::pair<int, int>> ranges;  // first and last item shown together
+        std::string under;
+        int categoryPage = 0;
+        if (page != kItemPages.end()) {
+            under = std::string(page->name) + "/";
+            categoryPage = page->categoryPage;
+            for (int s = 0, first = 1; s < 4 && page->lastItem[static_cast<std::size_t>(s)] != 0; ++s) {
+                ranges.emplace_back(first, page->lastItem[static_cast<std::size_t>(s)]);
+                first = page->lastItem[static_cast<std::size_t>(s)] + 1;
+            }
+        } else {
+            for (const auto& c : kPageControls) {
+                if (c.kind == items::Control::Items && c.name == family.stem)
+                    categoryPage = c.page;
+            }
+            ranges.emplace_back(1, family.count);
+        }
+        goTo(categoryPage);
+        for (std::size_t s = 0; s < ranges.size(); ++s) {
+            if (s > 0)
+                press(std::string(page->name) + "button");
+            for (int k = ranges[s].first; k <= ranges[s].second; ++k) {
+                std::string path = "Panels2/" + under + std::string(family.stem) + std::to_string(k);
+                auto* button = dynamic_cast<stage::Button*>(app.find(path));
+                ASSERT_NE(button, nullptr) << path;
+                visit(path, *button);
+            }
+        }
+    }
+}
+
+// An item button's look is its tile with the item's picture above it.
+stage::Container& upLook(stage::Button& button) {
+    return dynamic_cast<stage::Container&>(button.look(stage::Button::State::Up));
+}
+
+TEST_F(Items, EveryItemPictureStaysInsideItsTile) {
+    int seen = 0, expected = 0;
+    for (const auto& family : items::kItemFamilies)
+        expected += family.count;
+    forEachItemButton([&](const std::string& path, stage::Button& button) {
+        ++seen;
+        const stage::Rect tile = button.hitArea().localBounds();
+        const stage::Rect drawn = button.localBounds();
+        EXPECT_EQ(drawn.united(tile), tile)
+            << path << ": " << drawn.width << " x " << drawn.height << " at (" << drawn.x << ", " << drawn.y
+            << ") in a " << tile.width << " x " << tile.height << " tile";
+    });
+    EXPECT_EQ(seen, expected);
+}
+
+// The share of a tile's face, at the default window's scale, that its picture changes clearly.
+double pictureShare(stage::Button& button) {
+    const stage::Rect r = button.concatenatedTransform().apply(button.hitArea().localBounds());
+    const int x0 = static_cast<int>(r.x), y0 = static_cast<int>(r.y);
+    const int w = static_cast<int>(r.right()) + 1, h = static_cast<int>(r.bottom()) + 1;
+    stage::Container& look = upLook(button);
+    render::Image shown = render::renderToImage(button, w, h);
+    for (std::size_t i = 1; i < look.numChildren(); ++i)
+        look.childAt(i)->setVisible(false);
+    render::Image tile = render::renderToImage(button, w, h);
+    for (std::size_t i = 1; i < look.numChildren(); ++i)
+        look.childAt(i)->setVisible(true);
+    auto distance = [](std::uint32_t p, std::uint32_t q) {
+        int d = 0;
+        for (int shift : {0, 8, 16})
+            d = std::max(
+                d, std::abs(static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((q >> shift) & 0xFF)));
+        return d;
+    };
+    std::map<std::uint32_t, int> colours;
+    for (int y = y0; y < h; ++y) {
+        for (int x = x0; x < w; ++x)
+            ++colours[tile.pixel(x, y)];
+    }
+    const std::uint32_t face = std::max_element(colours.begin(), colours.end(), [](auto& a, auto& b) {
+                                   return a.second < b.second;
+                               })->first;
+    int facePixels = 0, changed = 0;
+    for (int y = y0; y < h; ++y) {
+        for (int x = x0; x < w; ++x) {
+            if (distance(tile.pixel(x, y), face) > 6)
+                continue;
+            ++facePixels;
+            if (distance(shown.pixel(x, y), face) > 40)
+                ++changed;
+        }
+    }
+    return facePixels == 0 ? 0 : static_cast<double>(changed) / facePixels;
+}
+
+// A tile whose picture changes under a fortieth of its face reads as an empty button (items spread
+// over the canvas and shrunk to a few pixels, or dark art on a dark tile).
+TEST_F(Items, EveryItemButtonShowsItsItemLegibly) {
+    constexpr double kLeast = 0.025;
+    std::string faint;
+    forEachItemButton([&](const std::string& path, stage::Button& button) {
+        const double share = pictureShare(button);
+        if (share < kLeast)
+            faint += "\n  " + path + ": " + std::to_string(share * 100) + " %";
+    });
+    EXPECT_TRUE(faint.empty()) << "item pictures that read as empty:" << faint;
 }
 
 // Item buttons: each step presses one control and expects the layer's frame after it.

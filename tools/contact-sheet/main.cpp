@@ -1,11 +1,13 @@
 // contact-sheet: renders every frame of every layer of the avatar side by side, one PNG per
-// layer, plus the start-state avatar, a few random outfits and a JSON summary of each frame's
-// drawn bounds. For people reviewing the artwork, and for tests that look at it.
+// layer, plus the start-state avatar, a few random outfits, every page and sub-page of the item
+// panel, and a JSON summary of each frame's drawn bounds. For people reviewing the artwork, and
+// for tests that look at it.
 //
 //   contact-sheet OUT_DIR [--library DIR] [--seed N] [--outfits N]
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +15,7 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "app/Avatar.h"
 #include "app/LayerCatalogue.h"
@@ -87,6 +90,40 @@ void dressAtRandom(app::Avatar& avatar, stage::RandomSource& random) {
     }
 }
 
+// Every category page of the item panel, once per sub-page of the item pages on it, drawn at
+// twice the default window's scale: items-<page>-<sub-page>.png.
+int itemPanelSheets(artwork::Library& library, const fs::path& out) {
+    constexpr double kScale = 2;
+    auto panel = std::dynamic_pointer_cast<stage::Clip>(library.instantiate("ItemPanel"));
+    if (!panel)
+        throw std::runtime_error("the symbol ItemPanel is not a clip");
+    panel->setScaleX(kScale);
+    panel->setScaleY(kScale);
+    const stage::Rect size = panel->localBounds();
+    int written = 0;
+    for (int page = 1; page <= panel->totalFrames(); ++page) {
+        panel->gotoAndStop(page);
+        std::vector<stage::Clip*> itemPages;
+        int subPages = 1;
+        for (const auto& child : panel->children()) {
+            auto* clip = dynamic_cast<stage::Clip*>(child.get());
+            if (clip != nullptr && clip->totalFrames() > 1) {
+                itemPages.push_back(clip);
+                subPages = std::max(subPages, clip->totalFrames());
+            }
+        }
+        for (int sub = 1; sub <= subPages; ++sub) {
+            for (stage::Clip* clip : itemPages)
+                clip->gotoAndStop(std::min(sub, clip->totalFrames()));
+            render::writePng(render::renderToImage(*panel, static_cast<int>(size.right() * kScale),
+                                                   static_cast<int>(size.bottom() * kScale)),
+                             out / ("items-" + std::to_string(page) + "-" + std::to_string(sub) + ".png"));
+            ++written;
+        }
+    }
+    return written;
+}
+
 int run(int argc, char** argv) {
     if (argc < 2) {
         std::cerr << "usage: contact-sheet OUT_DIR [--library DIR] [--seed N] [--outfits N]\n";
@@ -143,8 +180,9 @@ int run(int argc, char** argv) {
         render::writePng(render::renderToImage(*character, big, big),
                          out / ("outfit-" + std::to_string(k) + ".png"));
     }
-    std::cout << "contact-sheet: " << summary.size() << " layers, " << total << " frames written to " << out
-              << "\n";
+    const int panelSheets = itemPanelSheets(library, out);
+    std::cout << "contact-sheet: " << summary.size() << " layers, " << total << " frames and " << panelSheets
+              << " item panel pages written to " << out << "\n";
     return 0;
 }
 
