@@ -1,6 +1,6 @@
 // The editor layout: narrow, square or wide by the window's shape. Each run depends only on the
-// stage's size and the clips' unscaled sizes, so laying out the same size twice gives the same
-// result.
+// stage's size and the clips' unscaled sizes (the panels' authored one), so laying out the same
+// size twice gives the same result, whatever page the panels show.
 
 #include "app/AppRoot.h"
 #include "stage/Stage.h"
@@ -32,6 +32,23 @@ void setScale(DisplayObject& clip, double scaleX, double scaleY) {
 void copyPlace(DisplayObject& clip, const DisplayObject& from) {
     setScale(clip, from.scaleX(), from.scaleY());
     clip.setPosition(from.x(), from.y());
+}
+
+// The item and colour panels are sized by their authored extent (docs/UI-ART.md), not by what
+// their current page draws, so that the same window gives the same places on every page.
+constexpr double kPanelWidth = 440;
+constexpr double kPanelHeight = 410;
+
+double panelWidth(const DisplayObject& panel) {
+    return kPanelWidth * panel.scaleX();
+}
+
+double panelHeight(const DisplayObject& panel) {
+    return kPanelHeight * panel.scaleY();
+}
+
+void setPanelScale(DisplayObject& panel, double s) {
+    setScale(panel, s, s);
 }
 
 constexpr bool kPortrait = true;
@@ -81,9 +98,9 @@ void AppRoot::showBars(bool portrait) {
 void AppRoot::layOutNarrow(double w, double h) {
     colorPanel()->SetColorPanelVisible(false);
     DisplayObject& colors = *Panels2color;
-    setWidthUniform(colors, w);
-    colors.setPosition((w - colors.width()) / 2, h - colors.height());
-    setHeightUniform(*Character, h - colors.height());
+    setPanelScale(colors, w / kPanelWidth);
+    colors.setPosition((w - panelWidth(colors)) / 2, h - panelHeight(colors));
+    setHeightUniform(*Character, h - panelHeight(colors));
     Character->setPosition((w - Character->width()) / 2, 0);
     copyPlace(*Panels2, colors);
     setScale(*Panels1, Panels2->scaleX(), Panels2->scaleY());
@@ -99,10 +116,10 @@ void AppRoot::layOutNarrow(double w, double h) {
 void AppRoot::layOutSquare(double w, double h) {
     colorPanel()->SetColorPanelVisible(false);
     DisplayObject& colors = *Panels2color;
-    setHeightUniform(colors, h * 0.35);
-    colors.setPosition((w - colors.width()) / 2, h - colors.height());
+    setPanelScale(colors, h * 0.35 / kPanelHeight);
+    colors.setPosition((w - panelWidth(colors)) / 2, h - panelHeight(colors));
     copyPlace(*Panels2, colors);
-    setHeightUniform(*Character, h - colors.height());
+    setHeightUniform(*Character, h - panelHeight(colors));
     Character->setPosition((w - Character->width()) / 2, 0);
     setHeightUniform(*Panels1, h * 0.55);
     Panels1->setPosition(w * 0.005, 5);
@@ -123,12 +140,12 @@ void AppRoot::layOutWide(double w, double h) {
     setScale(tabs, s, s);
     tabs.setPosition(w - tabs.width(), 0);
     Character->setPosition((w - tabs.width() - Character->width()) / 2, 0);
-    setScale(*Panels2, s, s);
+    setPanelScale(*Panels2, s);
     Panels2->setPosition(tabs.x(), tabs.height());
-    setScale(*Panels2color, s, s);
-    Panels2color->setPosition(Panels2->x(), Panels2->y() + Panels2->height());
+    setPanelScale(*Panels2color, s);
+    Panels2color->setPosition(Panels2->x(), Panels2->y() + panelHeight(*Panels2));
     setScale(*Panels3landscape, s, s);
-    Panels3landscape->setPosition(tabs.x(), Panels2color->y() + Panels2color->height());
+    Panels3landscape->setPosition(tabs.x(), Panels2color->y() + panelHeight(*Panels2color));
     setHeightUniform(*Settingboxes, h * 0.7);
     centre(*Settingboxes, w, h);
     showBars(kLandscape);

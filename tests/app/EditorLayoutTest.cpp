@@ -11,6 +11,8 @@ namespace fw::testing {
 namespace {
 
 constexpr double kEps = 1e-6;
+// The panels' authored extent, which the layout sizes them by.
+constexpr stage::Rect kPanelBounds{0, 0, 440, 410};
 
 // An editor opened in a window of the given size, laid out by its first 200 ms timer tick.
 class Layout : public ::testing::Test {
@@ -123,6 +125,54 @@ TEST_F(Layout, WideShowsBothPanelsInASideColumnAtTheAvatarsScale) {
     EXPECT_FALSE(at("Panels2/Gotocolors").visible());
     EXPECT_FALSE(at("Panels2color/Gotoitems").visible());
     EXPECT_NEAR(at("Settingboxes").height(), 700, kEps);
+}
+
+// The layout follows the window, never the item page: on every page, at the modes' thresholds and
+// a few other shapes, the panels, the avatar and the bars take the same places, and every tab strip
+// and toolbar that is shown lies inside the window.
+TEST_F(Layout, EveryItemPageGetsTheSamePlacesWithTheBarsInsideTheWindow) {
+    struct Size {
+        int w, h;
+    };
+    const Size sizes[] = {{699, 1000},  {700, 1000},  {1441, 1000}, {1442, 1000}, {1600, 1000},
+                          {1080, 1920}, {1920, 1080}, {450, 1000},  {2560, 1000}, {1000, 1000}};
+    const char* placed[] = {"Character",        "Panels2", "Panels2color",    "Panels1",
+                            "Panels1landscape", "Panels3", "Panels3landscape"};
+    const char* bars[] = {"Panels1", "Panels1landscape", "Panels3", "Panels3landscape"};
+    open(1600, 1000);
+    std::vector<std::vector<stage::Affine>> onPageOne;
+    for (int page = 1; page <= 20; ++page) {
+        if (page > 1)
+            app->click("Panels2/Nextbutton");
+        ASSERT_EQ(dynamic_cast<stage::Clip&>(at("Panels2")).currentFrame(), page);
+        for (const char* panel : {"Panels2", "Panels2color"}) {
+            EXPECT_EQ(at(panel).localBounds(), kPanelBounds) << panel << " on page " << page << " draws "
+                                                             << at(panel).localBounds().width << " x "
+                                                             << at(panel).localBounds().height;
+        }
+        for (std::size_t i = 0; i < std::size(sizes); ++i) {
+            const auto [w, h] = sizes[i];
+            app->resize(w, h);
+            SCOPED_TRACE("page " + std::to_string(page) + " in " + std::to_string(w) + " x " +
+                         std::to_string(h));
+            std::vector<stage::Affine> places;
+            for (const char* clip : placed)
+                places.push_back(at(clip).transform());
+            if (page == 1)
+                onPageOne.push_back(places);
+            for (std::size_t c = 0; c < std::size(placed); ++c)
+                EXPECT_EQ(places[c], onPageOne[i][c]) << placed[c];
+            for (const char* bar : bars) {
+                const stage::Rect r = at(bar).drawnStageBounds();
+                if (r.empty())
+                    continue;
+                EXPECT_TRUE(r.x >= -kEps && r.y >= -kEps && r.right() <= w + kEps && r.bottom() <= h + kEps)
+                    << bar << " reaches (" << r.x << ", " << r.y << ") to (" << r.right() << ", "
+                    << r.bottom() << ")";
+            }
+        }
+        app->resize(1600, 1000);
+    }
 }
 
 TEST_F(Layout, EveryRunShowsTheSaveButtonsAndTheSameSizeGivesTheSameTree) {
