@@ -18,6 +18,7 @@ import os
 import re
 import xml.etree.ElementTree as ET
 
+from character.anatomy import CX
 from fwart.library import place
 from fwart.svg import Svg
 from ui import icons, metrics
@@ -481,7 +482,7 @@ def _union_all(boxes):
     return out
 
 
-CX = 500.0              # the avatar's centre line
+# Boxes below are in the canvas units of what the drawings draw (the head's parts already moved down).
 MIRROR_TOLERANCE = 8.0  # canvas units two halves may differ by and still count as mirrored
 MOTIF_MARGIN = 0.15     # room around a motif, as a share of its size
 PATTERN = _window(200, 200, 800, 800)  # a few repeats of a background pattern, larger
@@ -491,7 +492,8 @@ VIEWS = {
                        9: _window(CX - 40, 420, CX + 40, 470)},  # the bridge bar, not the labret far below
     "Extrabutton": _one_side,
     "Eyebrowbutton": _one_side,
-    "Hairaccsbutton": {**{k: _one_side for k in range(1, 17)}, 10: _window(395, 160, 605, 250)},  # 10: the crown's middle stars
+    "Hairaccsbutton": {**{k: _one_side for k in range(1, 17)},
+                       10: _window(395, 160, 605, 250)},  # the crown's middle stars
     "Hornsbutton": _one_side,
     "Mouthbutton": _around(CX - 80, 525, CX + 80, 700),
     "Effectbutton": _motif,
