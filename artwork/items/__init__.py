@@ -502,7 +502,10 @@ VIEWS = {
     "Eyewearbutton": {5: _window(515, 385, 645, 530)},  # the monocle without its long chain
     "Makeupbutton": {**{k: _one_side for k in range(1, 13)},
                      5: _window(330, 380, 500, 560),  # the star and the glitter beside one eye
-                     9: _window(CX - 140, 300, CX, 372)},  # the dotted brow
+                     9: _window(385, 320, 452, 372)},  # three dots of the dotted brow
+    "Backaccsbutton": {4: _window(70, 40, 530, 480),  # the parasol's canopy
+                       6: _window(620, 430, 860, 680)},  # the sword's hilt
+    "Buttonsbutton": {1: _window(470, 776, 530, 884)},  # two of the row of buttons
 }
 
 
