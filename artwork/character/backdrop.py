@@ -151,14 +151,12 @@ def pattern(k, s):
             e += poly([(i * 160 - 2 + 1000, 0), (i * 160 + 2 + 1000, 0), (i * 160 + 2 - 100, 1600), (i * 160 - 2 - 100, 1600)])
         _motif(a, d)
         _motif(b, e, 0)
-    elif k == 16:  # fish scales
-        d, e = "", ""
-        for x, y, r, c in _grid(110, (0, 0), True):
-            # A half disc hanging from its straight edge; the rows overlap into scales.
-            d += f"M{x - 55:.1f},{y:.1f}A55,55 0 0 0 {x + 55:.1f},{y:.1f}Z"
-            e += circle_d(x, y - 30, 8)
-        _motif(a, d, 3)
-        _motif(b, e, 0)
+    elif k == 16:  # fish scales: overlapping rows, each drawn over the one below, show the lower halves
+        rows = [(i, i * 55.0) for i in range(-1, 21)]
+        for i, y in reversed(rows):
+            xs = [c * 110.0 + (55 if i % 2 else 0) for c in range(-1, 11)]
+            _motif(a, "".join(circle_d(x, y, 55) for x in xs), 3)
+        _motif(b, "".join(circle_d(c * 110.0 + (55 if i % 2 else 0), y + 28, 8) for i, y in rows for c in range(-1, 11)), 0)
     elif k == 17:  # flowers
         d, e = "", ""
         for x, y, r, c in _grid(200, (70, 80), True):
