@@ -53,12 +53,14 @@ class Library:
 
     def drawing(self, name, rel_file, svg):
         """Writes an fwart.svg.Svg to rel_file and registers it with its drawn bounds."""
+        return self.drawing_text(name, rel_file, svg.to_string(), svg.bounds())
+
+    def drawing_text(self, name, rel_file, text, bounds):
+        """Writes SVG text to rel_file and registers it with bounds (x, y, width, height)."""
         path = os.path.join(self.out_dir, rel_file)
         os.makedirs(os.path.dirname(path), exist_ok=True)
-        text = svg.to_string()
         _write_if_changed(path, text)
-        return self._add(name, {"kind": "drawing", "file": rel_file,
-                                "bounds": [round(v, 2) for v in svg.bounds()]})
+        return self._add(name, {"kind": "drawing", "file": rel_file, "bounds": [round(v, 2) for v in bounds]})
 
     def view(self, name, drawing, box):
         """Another drawing of `drawing`'s file whose bounds are `box` (x0, y0, x1, y1): the

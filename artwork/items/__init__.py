@@ -10,7 +10,9 @@ scaled so that what they draw fills the button's face. An item spread wide over 
 the part its family's view picks (one of two mirrored earrings, a motif of an effect, a few repeats
 of a pattern), and every picture is cropped to its tile's face, through drawings of the same files
 with narrower bounds, so that no button is larger than its tile. The drawings are placed, not
-copied, so a designer's change to a character drawing shows on its button too.
+copied, so a designer's change to a character drawing shows on its button too; only the few items
+of thin lines alone that stay faint at any size get a copy with bolder lines, written from the
+character's file at each build.
 """
 
 import math
@@ -394,6 +396,9 @@ def _picture(lib, stem, k, size):
     drawings = _drawings(lib, stem, k)
     if not drawings:
         raise ValueError(f"no character drawing for {stem}{k}")
+    if k in BOLDER.get(stem, ()):
+        drawings = [_bolder(lib, d, f"ItemPanel.item.{stem}{k}.bold{i + 1}",
+                            f"items/bold-{stem.lower()}{k}-{i + 1}.svg") for i, d in enumerate(drawings)]
     box = None
     for d in drawings:
         box = _union(box, _look(lib, d)[0])
@@ -501,12 +506,34 @@ VIEWS = {
     "Facialhairbutton": {4: _window(CX - 50, 570, CX + 50, 650)},  # stubble: the dots on the chin
     "Eyewearbutton": {5: _window(515, 385, 645, 530)},  # the monocle without its long chain
     "Makeupbutton": {**{k: _one_side for k in range(1, 13)},
-                     5: _window(330, 380, 500, 560),  # the star and the glitter beside one eye
+                     5: _window(355, 416, 412, 522),  # the star and the glitter under one eye
                      9: _window(385, 320, 452, 372)},  # three dots of the dotted brow
+    "Handleftbutton": {9: _window(25, 170, 200, 470)},  # the balloon on its string
     "Backaccsbutton": {4: _window(70, 40, 530, 480),  # the parasol's canopy
                        6: _window(620, 430, 860, 680)},  # the sword's hilt
     "Buttonsbutton": {1: _window(470, 776, 530, 884)},  # two of the row of buttons
 }
+
+
+# Items of thin lines alone (closed eyes, a scar, wire glasses, a halo, a horn's stalk) stay faint
+# at any size their tile allows without losing half of a pair or the item's outline; their
+# pictures draw the lines a little bolder.
+BOLD = 1.75  # stroke widths of a bolder picture, as a multiple of the character's
+BOLDER = {"Eyebutton": (7, 8), "Extrabutton": (4,), "Eyewearbutton": (1,), "Hornsbutton": (7,),
+          "Backaccsbutton": (7,)}
+_STROKE_WIDTH = re.compile(r'stroke-width="([\d.]+)"')
+
+
+def _bolder(lib, drawing, name, rel_file):
+    """A copy of a Character drawing, for its tile only, with every line BOLD times as wide."""
+    entry = lib.symbols[drawing]
+    with open(os.path.join(lib.out_dir, entry["file"]), encoding="utf-8") as f:
+        text = f.read()
+    widths = [float(w) for w in _STROKE_WIDTH.findall(text)]
+    text = _STROKE_WIDTH.sub(lambda m: f'stroke-width="{float(m.group(1)) * BOLD:g}"', text)
+    grow = max(widths, default=0) * (BOLD - 1) / 2
+    x, y, w, h = entry["bounds"]
+    return lib.drawing_text(name, rel_file, text, (x - grow, y - grow, w + 2 * grow, h + 2 * grow))
 
 
 def _pale(lib, stem, k):

@@ -336,11 +336,10 @@ double pictureShare(stage::Button& button) {
     return facePixels == 0 ? 0 : static_cast<double>(changed) / facePixels;
 }
 
-// A tile whose picture changes under a thirtieth of its face reads as an empty button (items spread
-// over the canvas and shrunk to a few pixels, or dark art on a dark tile); the thinnest items drawn
-// large enough to read, a halo or wire glasses, change a little more.
+// A tile whose picture changes under a twentieth of its face reads as empty or faint (items spread
+// over the canvas and shrunk to a few pixels, thin lines drawn small, dark art on a dark tile).
 TEST_F(Items, EveryItemButtonShowsItsItemLegibly) {
-    constexpr double kLeast = 0.03;
+    constexpr double kLeast = 0.05;
     std::string faint;
     forEachItemButton([&](const std::string& path, stage::Button& button) {
         const double share = pictureShare(button);
