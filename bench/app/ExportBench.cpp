@@ -105,9 +105,9 @@ double runProcess(const std::vector<std::string>& args) {
 struct Session {
     std::filesystem::path folder = temporaryFolder();
     testing::FakeServices fakes;
-    platform::PicturesFolderGallery gallery{folder, fakes.log};
+    platform::PicturesFolderGallery gallery{folder, fakes.log, fakes.clock};
     render::Renderer window;
-    platform::RenderCapture capture;
+    platform::RenderCapture capture{&window.cache()};
     stage::Stage stage{1920, 1080};
     artwork::Library library{artwork::defaultLibraryFolder(), render::loadSvgGraphic, &fakes.clock};
     std::shared_ptr<app::AppRoot> root;
@@ -121,7 +121,9 @@ struct Session {
         services.capture = &capture;
         root = app::start(stage, library, services);
         stage::Event click(stage::EventType::Click, true);
-        dynamic_cast<stage::Container*>(root->childByName("Firstassets"))->childByName("Firstbutton")->dispatchEvent(click);
+        dynamic_cast<stage::Container*>(root->childByName("Firstassets"))
+            ->childByName("Firstbutton")
+            ->dispatchEvent(click);
         fakes.clock.advanceBy(250);  // the editor's first layout
         window.render(stage);
     }
@@ -136,6 +138,7 @@ struct Session {
         root->Panels3landscape->childByName("Savepicbuttonlandscape")->dispatchEvent(click);
         const auto start = Clock::now();
         fakes.permissions.answer(platform::PermissionStatus::Granted);
+        gallery.finishWrites();
         const double ms = msSince(start);
         window.render(stage);
         for (const auto& file : std::filesystem::directory_iterator(folder))
@@ -146,7 +149,8 @@ struct Session {
     std::string stackedSvg() const {
         const stage::Clip& avatar = *root->Character;
         std::ostringstream out;
-        out << "<svg xmlns='http://www.w3.org/2000/svg' width='1000' height='1000' viewBox='0 0 1000 1000'>\n";
+        out << "<svg xmlns='http://www.w3.org/2000/svg' width='1000' height='1000' viewBox='0 0 1000 "
+               "1000'>\n";
         stackDrawings(avatar, avatar.concatenatedTransform().inverse(), out);
         out << "</svg>\n";
         return out.str();
@@ -160,8 +164,10 @@ void BM_PictureExport(benchmark::State& state) {
         state.SkipWithError("the avatar is not 1080 x 1080 in a 1920 x 1080 window");
         return;
     }
-    const std::filesystem::path svg = session.folder.parent_path() / (session.folder.filename().string() + ".svg");
-    const std::filesystem::path png = session.folder.parent_path() / (session.folder.filename().string() + ".png");
+    const std::filesystem::path svg =
+        session.folder.parent_path() / (session.folder.filename().string() + ".svg");
+    const std::filesystem::path png =
+        session.folder.parent_path() / (session.folder.filename().string() + ".png");
     std::ofstream(svg) << session.stackedSvg();
 
     std::vector<double> ours, anchor;
@@ -169,7 +175,8 @@ void BM_PictureExport(benchmark::State& state) {
         // Interleaved, so both see the same load of the shared machine.
         for (int i = 0; i < kRuns; ++i) {
             ours.push_back(session.save());
-            anchor.push_back(runProcess({"rsvg-convert", "-w", "1080", "-h", "1080", "-o", png.string(), svg.string()}));
+            anchor.push_back(
+                runProcess({"rsvg-convert", "-w", "1080", "-h", "1080", "-o", png.string(), svg.string()}));
         }
     }
     std::filesystem::remove(svg);

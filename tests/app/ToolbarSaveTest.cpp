@@ -110,9 +110,9 @@ class Save : public ::testing::Test {
     }
 
     // The screen as a capture by the given toolbar draws it: the watermark shown and, for the
-    // portrait toolbar, its tab strip and itself hidden; `width` wide (the window's by default),
-    // as the renderer's edge pixels depend a little on the width of the image drawn.
-    render::Image screenAsCaptured(bool byPortrait, int width = 0) {
+    // portrait toolbar, its tab strip and itself hidden, over the stage colour; `height` high
+    // (the window's by default).
+    render::Image screenAsCaptured(bool byPortrait, int height = 0) {
         auto& root = app.root();
         root.SetLayerVisible("Watermark", true);
         bool strips = root.Panels1->visible(), bar = root.Panels3->visible();
@@ -121,8 +121,10 @@ class Save : public ::testing::Test {
             root.Panels3->setVisible(false);
         }
         auto image =
-            render::renderToImage(root, width > 0 ? width : static_cast<int>(app.stage().stageWidth()),
-                                  static_cast<int>(app.stage().stageHeight()));
+            render::renderAreaToImage(root,
+                                      {0, 0, static_cast<int>(app.stage().stageWidth()),
+                                       height > 0 ? height : static_cast<int>(app.stage().stageHeight())},
+                                      app.stage().color());
         root.SetLayerVisible("Watermark", false);
         root.Panels1->setVisible(strips);
         root.Panels3->setVisible(bar);
@@ -135,10 +137,11 @@ class Save : public ::testing::Test {
         app.find("Settingboxes/dialogBox/okaybtn")->dispatchEvent(press);
     }
 
-    // Clicks a save button and grants the request it makes.
+    // Clicks a save button, grants the request it makes and lets the gallery answer.
     void saveGranted(const char* button) {
         app.click(button);
         ASSERT_EQ(permission().answer(PermissionStatus::Granted), 1);
+        app.advance(0);
     }
 
     AppHarness app{1600, 1000, 1};
@@ -318,27 +321,25 @@ TEST_F(Save, EachLayoutsPictureIsItsPartOfTheScreen) {
         Mode mode;
         int w, h;
         double panelArea;
-        int renderWidth;  // how much of the screen's width the capture draws
-        stage::Rect cut;  // the picture's part of the screen so drawn
+        stage::Rect cut;  // the picture's part of the screen
     };
     const Case cases[] = {
-        // The avatar, 700 wide at x = -50, is wider than the window: the band at its height,
-        // drawn the avatar's width wide.
-        {"narrow, avatar wider than the window", Mode::Narrow, 600, 1000, 300, 700, {0, 0, 600, 700}},
-        // The avatar, 400 wide at x = 100, is narrower: the band still spans the window and holds
-        // the whole avatar, not only the window's left 400 pixels.
-        {"narrow, avatar narrower than the window", Mode::Narrow, 600, 1000, 600, 600, {0, 0, 600, 400}},
+        // The avatar, 700 wide at x = -50, is wider than the window: the band at its height.
+        {"narrow, avatar wider than the window", Mode::Narrow, 600, 1000, 300, {0, 0, 600, 700}},
+        // The avatar, 400 wide at x = 100, is narrower: the band still spans the window, with
+        // the stage colour the screen shows beside the avatar.
+        {"narrow, avatar narrower than the window", Mode::Narrow, 600, 1000, 600, {0, 0, 600, 400}},
         // The avatar, 650 wide at x = 25, lies under the tab strip and the toolbar, which are not
         // in the picture.
-        {"square", Mode::Square, 700, 1000, 0, 700, {25, 0, 650, 650}},
-        {"wide", Mode::Wide, 1800, 1000, 0, 1800, {180, 0, 1000, 1000}},
+        {"square", Mode::Square, 700, 1000, 0, {25, 0, 650, 650}},
+        {"wide", Mode::Wide, 1800, 1000, 0, {180, 0, 1000, 1000}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         layOut(c.mode, c.w, c.h, c.panelArea);
         gallery().added.clear();
         const bool byPortrait = c.mode != Mode::Wide;
-        render::Image screen = screenAsCaptured(byPortrait, c.renderWidth);
+        render::Image screen = screenAsCaptured(byPortrait);
         saveGranted(byPortrait ? kPortraitSave : kLandscapeSave);
         ASSERT_EQ(gallery().added.size(), 1u);
         const render::Image& picture = gallery().image(0);
@@ -367,19 +368,13 @@ TEST_F(Save, WhatIsOverTheAvatarIsInThePictureButThePermissionDialogIsNot) {
     EXPECT_EQ(firstDifference(gallery().image(0), render::copyRect(screen, {80, 0, 1000, 1000})), "");
 }
 
-TEST_F(Save, PartsOfTheAvatarsRectangleBeyondTheWindowComeOutOpaqueWhite) {
+TEST_F(Save, PartsOfTheAvatarsRectangleBeyondTheWindowShowTheAvatarAsATallerWindowWould) {
     app.root().Character->setY(100);
-    render::Image screen = screenAsCaptured(false);
+    render::Image taller = screenAsCaptured(false, 1100);
     saveGranted(kLandscapeSave);
     const render::Image& picture = gallery().image(0);
     ASSERT_EQ(picture.height(), 1000);
-    EXPECT_EQ(firstDifference(render::copyRect(picture, {0, 0, 1000, 900}),
-                              render::copyRect(screen, {80, 100, 1000, 900})),
-              "");
-    for (int y : {900, 950, 999}) {
-        for (int x : {0, 500, 999})
-            EXPECT_EQ(picture.pixel(x, y), 0xFFFFFFFFu) << x << ", " << y;
-    }
+    EXPECT_EQ(firstDifference(picture, render::copyRect(taller, {80, 100, 1000, 1000})), "");
 }
 
 }  // namespace
