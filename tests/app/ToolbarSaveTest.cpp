@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "AppHarness.h"
@@ -51,6 +52,16 @@ class Save : public ::testing::Test {
         return dynamic_cast<app::ToolbarLandscape&>(*app.find("Panels3landscape"));
     }
     stage::DisplayObject& dialog() { return *app.find("Settingboxes/dialogBox"); }
+    stage::DisplayObject& notSaved() { return *app.find("Settingboxes/notSavedBox"); }
+    // How many drawings of words a box shows, and the words the boxes were last given.
+    std::size_t detailsIn(stage::DisplayObject& box) {
+        return dynamic_cast<stage::Container&>(*dynamic_cast<stage::Container&>(box).childByName("details"))
+            .numChildren();
+    }
+    std::string lastWords() {
+        auto& texts = app.fakes().capture.texts;
+        return texts.empty() ? std::string() : texts.back();
+    }
     stage::Clip& tick(const char* path) { return dynamic_cast<stage::Clip&>(*app.find(path)); }
     bool watermarkShown() { return app.root().GetLayerVisible("Watermark"); }
 
@@ -375,6 +386,110 @@ TEST_F(Save, PartsOfTheAvatarsRectangleBeyondTheWindowShowTheAvatarAsATallerWind
     const render::Image& picture = gallery().image(0);
     ASSERT_EQ(picture.height(), 1000);
     EXPECT_EQ(firstDifference(picture, render::copyRect(taller, {80, 100, 1000, 1000})), "");
+}
+
+TEST_F(Save, TheTickWaitsForThePictureToBeOnDiskAndAFailedWriteSaysWhereAndWhy) {
+    stage::Clip& mark = tick("Panels3landscape/checkMarklandscape");
+    EXPECT_FALSE(notSaved().visible()) << "hidden at editor start";
+    app.click(kLandscapeSave);
+    permission().answer(PermissionStatus::Granted);
+    EXPECT_FALSE(mark.visible()) << "not before the gallery says the picture is written";
+    app.advance(0);
+    EXPECT_TRUE(mark.visible());
+    app.advance(2000);
+
+    const int before = clicks();
+    gallery().writeFails =
+        platform::SaveProblem{"/home/tester/Pictures/Facewright", "No space left on device"};
+    saveGranted(kLandscapeSave);
+    EXPECT_FALSE(mark.visible()) << "no tick for a picture that is not on disk";
+    EXPECT_TRUE(notSaved().visible());
+    EXPECT_EQ(detailsIn(notSaved()), 1u);
+    EXPECT_EQ(lastWords(),
+              "It could not be written in /home/tester/Pictures/Facewright.\nNo space left on device.");
+    app.click("Settingboxes/notSavedBox/okaybtn");
+    EXPECT_FALSE(notSaved().visible());
+    EXPECT_EQ(clicks(), before) << "nothing on the save path clicks";
+
+    saveGranted(kLandscapeSave);
+    EXPECT_EQ(detailsIn(notSaved()), 1u) << "the words of the last failure only";
+}
+
+TEST_F(Save, ThePermissionDialogNamesTheFolderItCannotWriteAndWhy) {
+    struct Case {
+        std::optional<platform::SaveProblem> problem;
+        std::size_t drawings;
+        std::string words;
+    };
+    const Case cases[] = {
+        {platform::SaveProblem{"/home/tester/Pictures/Facewright", "Read-only file system"}, 1,
+         "Facewright cannot write in /home/tester/Pictures/Facewright.\nRead-only file system."},
+        {platform::SaveProblem{"", "No home folder is known"}, 1,
+         "Facewright has nowhere to save pictures.\nNo home folder is known."},
+        {std::nullopt, 0, ""},  // a refusal the gallery cannot explain: the artwork's words alone
+    };
+    for (const Case& c : cases) {
+        app.fakes().capture.texts.clear();
+        gallery().problem = c.problem;
+        app.click(kLandscapeSave);
+        permission().answer(PermissionStatus::Denied);
+        ASSERT_TRUE(dialog().visible());
+        EXPECT_EQ(detailsIn(dialog()), c.drawings) << c.words;
+        EXPECT_EQ(lastWords(), c.words);
+        pressOk();
+        EXPECT_FALSE(dialog().visible());
+        permission().answer(PermissionStatus::Granted);
+        app.advance(0);
+    }
+}
+
+// Each order of opening: the box opened last is on top, and its buttons can be pressed.
+TEST_F(Save, ThePermissionDialogAndTheConfirmationBoxNeverHideEachOthersButtons) {
+    auto openDialog = [&] {
+        app.click(kLandscapeSave);
+        permission().answer(PermissionStatus::Denied);
+    };
+    auto openConfirmation = [&] { app.click("Panels3landscape/Clearbuttonlandscape"); };
+    auto* boxes = dynamic_cast<stage::Container*>(app.find("Settingboxes"));
+    stage::DisplayObject& confirmation = *app.find("Settingboxes/areyousurebox");
+    for (int round = 0; round < 2; ++round) {
+        openDialog();
+        openConfirmation();
+        ASSERT_TRUE(dialog().visible() && confirmation.visible());
+        EXPECT_GT(boxes->childIndex(&confirmation), boxes->childIndex(&dialog()));
+        app.click("Settingboxes/areyousurebox/areyousureboxno");
+        EXPECT_FALSE(confirmation.visible());
+
+        openConfirmation();
+        pressOk();
+        openDialog();
+        EXPECT_GT(boxes->childIndex(&dialog()), boxes->childIndex(&confirmation));
+        app.click("Settingboxes/dialogBox/okaybtn");  // a real press through hit testing
+        EXPECT_FALSE(dialog().visible());
+        app.click("Settingboxes/areyousurebox/areyousureboxno");
+        EXPECT_FALSE(confirmation.visible());
+        permission().answer(PermissionStatus::Denied);
+        pressOk();
+    }
+}
+
+TEST_F(Save, ASaveThatWaitsForPermissionAcrossALayoutChangeEndsInTheNewLayout) {
+    app.resize(1080, 1920);
+    app.advance(300);
+    ASSERT_TRUE(app.root().Panels3->visible());
+    app.click(kPortraitSave);
+    app.resize(1442, 1000);
+    app.advance(300);
+    ASSERT_TRUE(app.root().Panels3landscape->visible());
+    ASSERT_EQ(permission().answer(PermissionStatus::Granted), 1);
+    app.advance(0);
+    ASSERT_EQ(gallery().added.size(), 1u);
+    auto& root = app.root();
+    EXPECT_FALSE(root.Panels1->visible());
+    EXPECT_FALSE(root.Panels3->visible());
+    EXPECT_TRUE(root.Panels1landscape->visible());
+    EXPECT_TRUE(root.Panels3landscape->visible());
+    EXPECT_FALSE(watermarkShown());
 }
 
 }  // namespace

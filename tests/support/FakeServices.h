@@ -150,6 +150,22 @@ class FakeStoragePermission : public platform::StoragePermission {
     std::vector<std::weak_ptr<Listener>> waiting_;
 };
 
+// The real, render-backed capture, so pictures have the screen's pixels, that also keeps the
+// words every box was given.
+class FakeCapture : public platform::ScreenCapture {
+  public:
+    std::unique_ptr<platform::Picture> capture(const stage::DisplayObject& root, const stage::Rect& area,
+                                               std::uint32_t background) override {
+        return real.capture(root, area, background);
+    }
+    stage::GraphicPtr text(std::string_view words, const platform::TextStyle& style) override {
+        texts.emplace_back(words);
+        return real.text(words, style);
+    }
+    platform::RenderCapture real;
+    std::vector<std::string> texts;
+};
+
 // Every service faked, with a virtual clock and a seeded random source.
 struct FakeServices {
     FakeStoreProvider stores;
@@ -162,7 +178,7 @@ struct FakeServices {
     FakeRandom random;
     FakeGallery gallery{clock};
     FakeStoragePermission permissions;
-    platform::RenderCapture capture;  // the real one: pictures have the screen's pixels
+    FakeCapture capture;
 
     platform::Services services() {
         return {&stores, &urls, &audio, &ads, &app, &log, &clock, &random, &gallery, &permissions, &capture};
