@@ -164,8 +164,9 @@ Image viewOf(const Image& whole, const PixelRect& part) {
                           static_cast<std::ptrdiff_t>(part.x) * 4;
     cairo_surface_t* view =
         cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, part.width, part.height, stride);
-    cairo_surface_set_user_data(view, &wholeKey, owner,
-                                [](void* surface) { cairo_surface_destroy(static_cast<cairo_surface_t*>(surface)); });
+    cairo_surface_set_user_data(view, &wholeKey, owner, [](void* surface) {
+        cairo_surface_destroy(static_cast<cairo_surface_t*>(surface));
+    });
     return Image::adopt(view);
 }
 
@@ -192,6 +193,8 @@ Image renderAreaToImage(const stage::DisplayObject& root, const PixelRect& area,
     const PixelRect inCanvas{area.x - left, area.y - top, area.width, area.height};
     Image out = viewOf(canvas, inCanvas);
     out.fill(0xFF000000u | (background & 0xFFFFFFu));
+    // cairo takes a new surface for clear (and OVER on it for SOURCE) until told otherwise.
+    canvas.markDirty();
     paintArea(root, canvas, inCanvas, -left, -top, cache);
     return out;
 }

@@ -120,9 +120,9 @@ class Save : public ::testing::Test {
         show(mode);
     }
 
-    // The screen as a capture by the given toolbar draws it: the watermark shown and, for the
-    // portrait toolbar, its tab strip and itself hidden, over the stage colour; `height` high
-    // (the window's by default).
+    // The window's frame as the renderer draws it while a capture by the given toolbar runs:
+    // the watermark shown and, for the portrait toolbar, its tab strip and itself hidden. With
+    // a `height`, the same drawn that much taller.
     render::Image screenAsCaptured(bool byPortrait, int height = 0) {
         auto& root = app.root();
         root.SetLayerVisible("Watermark", true);
@@ -131,11 +131,15 @@ class Save : public ::testing::Test {
             root.Panels1->setVisible(false);
             root.Panels3->setVisible(false);
         }
-        auto image =
-            render::renderAreaToImage(root,
-                                      {0, 0, static_cast<int>(app.stage().stageWidth()),
-                                       height > 0 ? height : static_cast<int>(app.stage().stageHeight())},
-                                      app.stage().color());
+        render::Image image;
+        if (height > 0) {
+            image = render::renderAreaToImage(
+                root, {0, 0, static_cast<int>(app.stage().stageWidth()), height}, app.stage().color());
+        } else {
+            render::Renderer window;
+            window.render(app.stage());
+            image = window.image().clone();
+        }
         root.SetLayerVisible("Watermark", false);
         root.Panels1->setVisible(strips);
         root.Panels3->setVisible(bar);

@@ -44,10 +44,14 @@ TEST(platform_RenderCapture, AnAreaHasThePixelsTheWholeScreenHasThereOverTheStag
     stage::Container root;
     root.addChild(std::make_shared<stage::Drawing>(
         std::make_shared<stage::FilledRect>(stage::Rect{2, 1, 3, 2}, 0x336699)));
+    // Over everything, half transparent: it must blend with the stage colour, not replace it.
     root.addChild(std::make_shared<stage::Drawing>(
-        std::make_shared<stage::FilledRect>(stage::Rect{4, 0, 4, 4}, 0xCC2200, 0.5)));
+        std::make_shared<stage::FilledRect>(stage::Rect{-20, -20, 40, 40}, 0xCC2200, 0.5)));
     render::Image whole = render::renderAreaToImage(root, {0, 0, 10, 6}, 0x0F8040);
-    EXPECT_EQ(whole.pixel(0, 0), 0xFF0F8040u) << "the stage colour where nothing draws";
+    render::Image veil = render::renderAreaToImage(root, {0, 0, 1, 1}, 0xFFFFFF);
+    for (const render::Image* image : {&whole, &veil})
+        EXPECT_EQ(image->pixel(0, 0) >> 24, 0xFFu) << "opaque";
+    EXPECT_NE(whole.pixel(0, 0), veil.pixel(0, 0)) << "the stage colour shows through";
     RenderCapture capture;
     struct Case {
         stage::Rect area;
@@ -66,9 +70,9 @@ TEST(platform_RenderCapture, AnAreaHasThePixelsTheWholeScreenHasThereOverTheStag
                     << c.area.x << ": " << x << ", " << y;
         }
     }
-    // Beyond the screen's top left the stage colour goes on.
+    // Beyond the screen's top left the stage colour and the drawings go on.
     auto beyond = capture.capture(root, {-2, -1, 4, 3}, 0x0F8040);
-    EXPECT_EQ(RenderedPicture::of(*beyond).pixel(0, 0), 0xFF0F8040u);
+    EXPECT_EQ(RenderedPicture::of(*beyond).pixel(0, 0), whole.pixel(0, 0));
 }
 
 TEST(platform_RenderCapture, WrapsWordsToTheWidthAndBreaksLongPathsAfterASlash) {
