@@ -27,7 +27,7 @@ CREDIT_LICENCE = "CC BY 4.0 licence"
 CONFIRM_HEADING = "Are you sure?"
 CONFIRM_TEXT = "This changes your whole avatar and cannot be undone."
 PERMISSION_HEADING = "Pictures cannot be saved"
-PERMISSION_TEXT = "Press OK to try again once the folder can take pictures."
+PERMISSION_TEXT = "Press OK to try again."
 NOT_SAVED_HEADING = "Picture not saved"
 DETAILS_WIDTH = 500
 
@@ -118,7 +118,8 @@ def _toggle(lib, name, caption, stem, icon):
     return lib.clip(f"Settingbox.{name}", 2, frames)
 
 
-def _message_card(lib, name, file_name, size, icon, heading, heading_size, body=None, body_size=0):
+def _message_card(lib, name, file_name, size, icon, heading, heading_size, body=None, body_size=0,
+                  body_y=180):
     """The card of a small box: an icon, a heading and a wrapped message, top to bottom."""
     w, h = size
     s = Svg(w, h)
@@ -126,7 +127,7 @@ def _message_card(lib, name, file_name, size, icon, heading, heading_size, body=
     icon(s, w / 2, 58, 72)
     text(s, w / 2, 138, heading, heading_size, max_width=w - 80)
     if body:
-        paragraph(s, w / 2, 180, body, body_size, w - 96)
+        paragraph(s, w / 2, body_y, body, body_size, w - 96)
     return lib.drawing(f"{name}.Card", file_name, s)
 
 
@@ -162,22 +163,22 @@ def _confirmation_box(lib):
 
 
 # -- the two boxes of the save path --------------------------------------------------------------
-def _save_box(lib, name, file_stem, heading, body, details_top):
-    """A card with a heading, maybe a message, the app's words and one OK button `okaybtn`."""
+def _save_box(lib, name, file_stem, heading, body):
+    """A card with a heading, the app's words, maybe a line above the OK button `okaybtn`."""
     size = w, h = (600, 460)
     card_sym = _message_card(lib, name, f"ui/{file_stem}-card.svg", size, icons.picture_lock, heading, 40,
-                             body, 24)
+                             body, 24, body_y=322)
     ok = button(lib, f"{name}.okaybtn", f"ui/{file_stem}-ok", 220, 80, TEAL_BUTTON, label("OK", 40))
     x, y = _centred(size)
     lib.clip(name, 1, [place(card_sym),
-                       _details(lib, name, w, details_top),
+                       _details(lib, name, w, 170),
                        place(ok, name="okaybtn", x=(w - 220) / 2, y=h - 10 - 80 - 18)])
     return place(name, name=name, x=x, y=y)
 
 
 def _permission_dialog(lib):
-    return _save_box(lib, "dialogBox", "permission", PERMISSION_HEADING, PERMISSION_TEXT, 236)
+    return _save_box(lib, "dialogBox", "permission", PERMISSION_HEADING, PERMISSION_TEXT)
 
 
 def _not_saved_box(lib):
-    return _save_box(lib, "notSavedBox", "not-saved", NOT_SAVED_HEADING, None, 170)
+    return _save_box(lib, "notSavedBox", "not-saved", NOT_SAVED_HEADING, None)

@@ -1,7 +1,6 @@
 #include "render/Png.h"
 
 #include <png.h>
-#include <zlib.h>
 
 #include <bit>
 #include <cerrno>
@@ -81,7 +80,6 @@ bool encodeInto(const Image& image, bool isOpaque, std::string& bytes, std::stri
     }
     png_set_write_fn(png, &bytes, appendBytes, noFlush);
     png_set_compression_level(png, 1);
-    png_set_compression_strategy(png, Z_RLE);
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
     png_set_IHDR(png, info, static_cast<png_uint_32>(image.width()), static_cast<png_uint_32>(image.height()),
                  8, isOpaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
