@@ -96,6 +96,8 @@ TEST(platform_RenderCapture, WrapsWordsToTheWidthAndBreaksLongPathsAfterASlash) 
         capture.text("It could not be written in /home/<ann> & co.\nNo space left on device.", style);
     EXPECT_EQ(words->bounds().width, 50);
     EXPECT_GT(words->bounds().height, 40) << "several lines";
+    // A folder's name may hold bytes that are not text at all.
+    EXPECT_NO_THROW(capture.text("/home/\xFF\xFE\x01\x1B/Pictures", style));
 }
 
 mode_t currentUmask() {

@@ -1,5 +1,7 @@
 #include "platform/desktop/RenderCapture.h"
 
+#include <glib.h>
+
 #include <cmath>
 #include <cstdio>
 #include <typeinfo>
@@ -48,24 +50,22 @@ std::size_t cutFor(std::string_view word, double room, double size) {
     return one;
 }
 
+// Text fit for XML: a folder's name may hold any bytes but NUL, and XML takes neither invalid
+// UTF-8 nor control characters.
 std::string escaped(std::string_view text) {
+    gchar* valid = g_utf8_make_valid(text.data(), static_cast<gssize>(text.size()));
     std::string out;
-    for (char c : text) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            default:
-                out += c;
-                break;
-        }
+    for (const char* c = valid; *c != '\0'; ++c) {
+        if (*c == '&')
+            out += "&amp;";
+        else if (*c == '<')
+            out += "&lt;";
+        else if (*c == '>')
+            out += "&gt;";
+        else
+            out += static_cast<unsigned char>(*c) < 0x20 ? '?' : *c;
     }
+    g_free(valid);
     return out;
 }
 
