@@ -447,6 +447,19 @@ TEST_F(Save, ThePermissionDialogNamesTheFolderItCannotWriteAndWhy) {
     }
 }
 
+TEST_F(Save, TheSettingsPanelOpenedOverThePermissionDialogIsOnTop) {
+    app.click(kLandscapeSave);
+    permission().answer(PermissionStatus::Denied);
+    app.click("Panels3landscape/Settingbuttonlandscape");
+    // The first credits link lies wholly where the dialog is.
+    app.click("Settingboxes/Settingbox/creditsbutton3");
+    EXPECT_EQ(app.fakes().urls.opened.size(), 1u);
+    app.click("Settingboxes/Settingbox/closesettings");
+    EXPECT_FALSE(app.find("Settingboxes/Settingbox")->visible());
+    app.click("Settingboxes/dialogBox/okaybtn");
+    EXPECT_FALSE(dialog().visible());
+}
+
 // Each order of opening: the box opened last is on top, and its buttons can be pressed.
 TEST_F(Save, ThePermissionDialogAndTheConfirmationBoxNeverHideEachOthersButtons) {
     auto openDialog = [&] {
