@@ -8,7 +8,7 @@ namespace fw::platform {
 
 // A small per-user key-value record that survives between runs.
 class KeyValueStore {
-  public:
+public:
     virtual ~KeyValueStore() = default;
     virtual std::optional<int> getInt(const std::string& key) const = 0;
     // Writes through: the value is on disk when this returns (a failure is logged, never thrown).
@@ -16,7 +16,7 @@ class KeyValueStore {
 };
 
 class StoreProvider {
-  public:
+public:
     virtual ~StoreProvider() = default;
     // Opens (or creates, on first write) the store of that name.
     virtual std::unique_ptr<KeyValueStore> open(const std::string& name) = 0;
