@@ -5,9 +5,11 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config python3
-  libcairo2-dev librsvg2-dev libsdl2-dev libsdl2-mixer-dev nlohmann-json3-dev
+  libcairo2-dev librsvg2-dev libpng-dev libglib2.0-dev libsdl2-dev libsdl2-mixer-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
+  # the picture-export benchmark's anchor
+  librsvg2-bin
   # end-to-end tests: a real X server, real clicks, real screenshots
   xvfb xdotool imagemagick x11-utils
 )

@@ -1,8 +1,11 @@
-"""`Settingboxes`: the settings panel, the confirmation box and the storage-permission dialog.
+"""`Settingboxes`: the settings panel, the confirmation box, the storage-permission dialog and
+the box that says a picture was not saved.
 
-The holder has no drawing of its own; its size is the union of its three boxes (hidden ones
-count), which is the settings panel's 700 x 520, so the layout scales it the same whichever box
-is open. The two smaller boxes are centred over the panel.
+The holder has no drawing of its own; its size is the union of its boxes (hidden ones count),
+which is the settings panel's 700 x 520, so the layout scales it the same whichever box is open.
+The smaller boxes are centred over the panel; the app puts the one opened last on top. The two
+boxes of the save path hold an empty clip `details` where the app sets the words only it knows
+(the folder and the reason), DETAILS_WIDTH wide, centred.
 """
 
 from fwart.library import place
@@ -23,9 +26,10 @@ CREDIT_LICENCE = "CC BY 4.0 licence"
 
 CONFIRM_HEADING = "Are you sure?"
 CONFIRM_TEXT = "This changes your whole avatar and cannot be undone."
-PERMISSION_HEADING = "Permission needed"
-PERMISSION_TEXT = ("To save your picture, Facewright needs permission to store images on this "
-                   "device. Press OK to ask again.")
+PERMISSION_HEADING = "Pictures cannot be saved"
+PERMISSION_TEXT = "Press OK to try again."
+NOT_SAVED_HEADING = "Picture not saved"
+DETAILS_WIDTH = 500
 
 
 def build(lib):
@@ -33,6 +37,7 @@ def build(lib):
     children.append(_settings_panel(lib))
     children.append(_confirmation_box(lib))
     children.append(_permission_dialog(lib))
+    children.append(_not_saved_box(lib))
     lib.clip("Settingboxes", 1, children)
 
 
@@ -113,15 +118,23 @@ def _toggle(lib, name, caption, stem, icon):
     return lib.clip(f"Settingbox.{name}", 2, frames)
 
 
-def _message_card(lib, name, file_name, size, icon, heading, heading_size, body, body_size):
+def _message_card(lib, name, file_name, size, icon, heading, heading_size, body=None, body_size=0,
+                  body_y=180):
     """The card of a small box: an icon, a heading and a wrapped message, top to bottom."""
     w, h = size
     s = Svg(w, h)
     card(s, 0, 0, w, h)
     icon(s, w / 2, 58, 72)
     text(s, w / 2, 138, heading, heading_size, max_width=w - 80)
-    paragraph(s, w / 2, 180, body, body_size, w - 96)
+    if body:
+        paragraph(s, w / 2, body_y, body, body_size, w - 96)
     return lib.drawing(f"{name}.Card", file_name, s)
+
+
+def _details(lib, box, width, top):
+    """The empty clip the app fills with the words of one failure."""
+    lib.clip(f"{box}.details", 1, [])
+    return place(f"{box}.details", name="details", x=(width - DETAILS_WIDTH) / 2, y=top)
 
 
 # -- confirmation box ----------------------------------------------------------------------------
@@ -149,13 +162,23 @@ def _confirmation_box(lib):
     return place("areyousurebox", name="areyousurebox", x=x, y=y)
 
 
-# -- storage-permission dialog -------------------------------------------------------------------
-def _permission_dialog(lib):
-    size = w, h = (560, 400)
-    card_sym = _message_card(lib, "dialogBox", "ui/permission-card.svg", size, icons.picture_lock,
-                             PERMISSION_HEADING, 40, PERMISSION_TEXT, 24)
-    ok = button(lib, "dialogBox.okaybtn", "ui/permission-ok", 220, 80, TEAL_BUTTON, label("OK", 40))
+# -- the two boxes of the save path --------------------------------------------------------------
+def _save_box(lib, name, file_stem, heading, body):
+    """A card with a heading, the app's words, maybe a line above the OK button `okaybtn`."""
+    size = w, h = (600, 460)
+    card_sym = _message_card(lib, name, f"ui/{file_stem}-card.svg", size, icons.picture_lock, heading, 40,
+                             body, 24, body_y=322)
+    ok = button(lib, f"{name}.okaybtn", f"ui/{file_stem}-ok", 220, 80, TEAL_BUTTON, label("OK", 40))
     x, y = _centred(size)
-    lib.clip("dialogBox", 1, [place(card_sym),
-                              place(ok, name="okaybtn", x=(w - 220) / 2, y=h - 10 - 80 - 18)])
-    return place("dialogBox", name="dialogBox", x=x, y=y)
+    lib.clip(name, 1, [place(card_sym),
+                       _details(lib, name, w, 170),
+                       place(ok, name="okaybtn", x=(w - 220) / 2, y=h - 10 - 80 - 18)])
+    return place(name, name=name, x=x, y=y)
+
+
+def _permission_dialog(lib):
+    return _save_box(lib, "dialogBox", "permission", PERMISSION_HEADING, PERMISSION_TEXT)
+
+
+def _not_saved_box(lib):
+    return _save_box(lib, "notSavedBox", "not-saved", NOT_SAVED_HEADING, None)

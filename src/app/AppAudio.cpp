@@ -1,4 +1,5 @@
 #include "app/AppRoot.h"
+#include "app/ShowOnTop.h"
 #include "stage/Stage.h"
 
 namespace fw::app {
@@ -99,7 +100,10 @@ void AppRoot::OnActivate(stage::Event&) {
 }
 
 void AppRoot::Settingbuttonclick(stage::Event&) {
-    settingbox_->setVisible(!settingbox_->visible());
+    if (settingbox_->visible())
+        settingbox_->setVisible(false);
+    else
+        showOnTop(*settingbox_);
     PlayClickSound();
 }
 

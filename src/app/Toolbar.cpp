@@ -1,11 +1,12 @@
 #include "app/Toolbar.h"
 
-#include <algorithm>
 #include <cassert>
 #include <stdexcept>
 #include <string>
 
 #include "app/AppRoot.h"
+#include "app/ShowOnTop.h"
+#include "stage/Drawing.h"
 #include "stage/Stage.h"
 
 namespace fw::app {
@@ -25,9 +26,13 @@ stage::DisplayObject& childOf(stage::DisplayObject* parent, std::string_view nam
     return *child;
 }
 
-// Whole pixels, fractions dropped.
-int pixels(double size) {
-    return static_cast<int>(size);
+// The boxes' words: the artwork's dark text colour, and the width the artwork leaves them.
+constexpr platform::TextStyle kDetails{.size = 23, .rgb = 0x4A2C2A, .width = 500};
+
+std::string sentence(std::string why) {
+    if (!why.empty() && why.back() != '.')
+        why += '.';
+    return why;
 }
 
 }  // namespace
@@ -59,10 +64,26 @@ void Toolbar::setUp() {
         .addEventListener(EventType::PointerDown,
                           listener(this, "grantPermission_fnc", &Toolbar::grantPermission_fnc));
     childOf(this, names_.savePicButton).addEventListener(EventType::Click, saveListener());
+    notSavedBox().setVisible(false);
+    childOf(&notSavedBox(), "okaybtn")
+        .addEventListener(EventType::Click, listener(this, "notSavedOkClick", &Toolbar::notSavedOkClick));
 }
 
 stage::DisplayObject& Toolbar::dialogBox() const {
     return childOf(&childOf(const_cast<Toolbar*>(this)->root(), "Settingboxes"), "dialogBox");
+}
+
+stage::DisplayObject& Toolbar::notSavedBox() const {
+    return childOf(&childOf(const_cast<Toolbar*>(this)->root(), "Settingboxes"), "notSavedBox");
+}
+
+void Toolbar::showBox(stage::DisplayObject& box, const std::string& details) {
+    auto& words = dynamic_cast<stage::Container&>(childOf(&box, "details"));
+    while (words.numChildren() > 0)
+        words.removeChildAt(0);
+    if (!details.empty())
+        words.addChild(std::make_shared<stage::Drawing>(app().services().capture->text(details, kDetails)));
+    showOnTop(box);
 }
 
 void Toolbar::request() {
@@ -99,29 +120,47 @@ void Toolbar::permissionStatus(platform::PermissionStatus status) {
         dialogBox().setVisible(false);
         capture();
     } else {
-        dialogBox().setVisible(true);
+        std::string details;
+        if (auto problem = app().services().gallery->whyNotSupported()) {
+            details = (problem->where.empty() ? std::string("Facewright has nowhere to save pictures.")
+                                              : "Facewright cannot write in " + problem->where + ".") +
+                      "\n" + sentence(problem->why);
+        }
+        showBox(dialogBox(), details);
     }
 }
 
-void Toolbar::captureInto(double renderWidth, const stage::Rect& cut, double pictureWidth,
-                          double pictureHeight) {
-    AppRoot& root = app();
-    platform::ScreenCapture& capture = *root.services().capture;
-    auto screen = capture.render(root, pixels(renderWidth), pixels(stage()->stageHeight()));
-    auto picture = capture.blank(pixels(pictureWidth), pixels(pictureHeight));
-    capture.copy(*screen, cut, *picture);
-    root.services().gallery->addImage(std::move(picture));
+void Toolbar::notSavedOkClick(stage::Event&) {
+    notSavedBox().setVisible(false);
+}
 
+void Toolbar::saved(const platform::SaveOutcome& outcome) {
+    if (!outcome.saved) {
+        const platform::SaveProblem& p = outcome.problem;
+        showBox(notSavedBox(), (p.where.empty() ? std::string("It could not be written.")
+                                                : "It could not be written in " + p.where + ".") +
+                                   "\n" + sentence(p.why));
+        return;
+    }
     // From where it stands: a tick still playing plays on.
     auto& tick = dynamic_cast<stage::Clip&>(childOf(this, names_.checkMark));
     tick.setVisible(true);
     tick.play();
 }
 
+void Toolbar::captureInto(const stage::Rect& area) {
+    AppRoot& root = app();
+    auto picture = root.services().capture->capture(root, area, stage()->color());
+    std::weak_ptr<Toolbar*> self = self_;
+    root.services().gallery->addImage(std::move(picture), [self](const platform::SaveOutcome& outcome) {
+        if (auto toolbar = self.lock())
+            (*toolbar)->saved(outcome);
+    });
+}
+
 void Toolbar::captureAvatarRect() {
     const stage::Clip& avatar = *app().Character;
-    captureInto(stage()->stageWidth(), {avatar.x(), avatar.y(), avatar.width(), avatar.height()},
-                avatar.width(), avatar.height());
+    captureInto({avatar.x(), avatar.y(), avatar.width(), avatar.height()});
 }
 
 // --- Portrait -----------------------------------------------------------------------------
@@ -145,22 +184,18 @@ void ToolbarPortrait::saveScreenShot() {
     const double h = stage()->stageHeight();
     const bool narrow = AppRoot::IsNarrowLayout(w, h);
 
+    // The layout may have changed while the permission was pending: the strips end as the
+    // layout left them, not as the layout of this toolbar's button would have them.
+    const bool stripShown = root.Panels1->visible(), toolbarShown = visible();
     root.Panels1->setVisible(false);
     setVisible(false);
     root.SetLayerVisible("Watermark", true);
 
     if (root.services().gallery->supportsAddingImages()) {
         if (narrow) {
-            // The band of the screen at the avatar's height, from the stage's left edge and as
-            // wide as the stage. Only the avatar's width of the screen is drawn, which holds the
-            // whole visible avatar when the avatar is at least as wide as the stage; an avatar
-            // narrower than the stage would lose its right side that way, so then the stage's
-            // full width is drawn and cut.
+            // The band of the screen at the avatar's height, as wide as the stage.
             const stage::Clip& avatar = *root.Character;
-            double band = avatar.width();
-            if (band < std::min(w, avatar.x() + avatar.width()))
-                band = w;
-            captureInto(band, {0, avatar.y(), band, avatar.height()}, w, avatar.height());
+            captureInto({0, avatar.y(), w, avatar.height()});
         } else {
             captureAvatarRect();
         }
@@ -168,9 +203,8 @@ void ToolbarPortrait::saveScreenShot() {
         root.services().log->line("not supported.");
     }
 
-    // A fixed end state: the strips of the narrow and square layouts, where this button is seen.
-    root.Panels1->setVisible(true);
-    setVisible(true);
+    root.Panels1->setVisible(stripShown);
+    setVisible(toolbarShown);
     root.SetLayerVisible("Watermark", false);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
+#include "platform/PhotoGallery.h"
 #include "platform/StoragePermission.h"
 #include "stage/Clip.h"
 
@@ -13,13 +15,16 @@ class AppRoot;
 // toolbar's own code saves a picture: its save button asks for storage permission through the
 // toolbar's file reference, a grant captures the screen with the watermark shown and adds the
 // avatar's part of it to the photo gallery, any other answer shows the root's permission
-// dialog, whose OK button asks again. Nothing on this path makes a click.
+// dialog, whose OK button asks again. The tick plays once the picture is on disk; a failed write
+// shows the box that says where and why, whose OK closes it. Nothing on this path makes a click.
 class Toolbar : public stage::Clip {
   public:
     // The press of the permission dialog's OK button.
     void grantPermission_fnc(stage::Event& e);
     // The file reference's permission-status listener: every answer to every request.
     void permissionStatus(platform::PermissionStatus status);
+    // The press of the OK button of the box that says a picture was not saved.
+    void notSavedOkClick(stage::Event& e);
 
   protected:
     // The toolbar's own names for its save button and its tick.
@@ -35,12 +40,11 @@ class Toolbar : public stage::Clip {
     void saveClick();
 
     AppRoot& app() const;
-    // Renders the whole stage and cuts the avatar's rectangle out of it into the gallery.
+    // The avatar's rectangle of the screen, into the gallery.
     void captureAvatarRect();
-    // Renders the root `renderWidth` wide and the stage high, and puts the rectangle at
-    // (x, y, width, height) of that into a new picture of pictureWidth x pictureHeight, which
-    // goes to the gallery; then the tick plays.
-    void captureInto(double renderWidth, const stage::Rect& cut, double pictureWidth, double pictureHeight);
+    // The `area` of the screen (root coordinates), into the gallery; the tick plays once it is
+    // on disk.
+    void captureInto(const stage::Rect& area);
 
   private:
     virtual stage::Listener saveListener() = 0;
@@ -50,9 +54,15 @@ class Toolbar : public stage::Clip {
     void request();
     bool answersDialog() const;
     stage::DisplayObject& dialogBox() const;
+    stage::DisplayObject& notSavedBox() const;
+    void saved(const platform::SaveOutcome& outcome);
+    // Shows one of the root's boxes above the others, with `details` in its words.
+    void showBox(stage::DisplayObject& box, const std::string& details);
 
     Names names_;
     std::unique_ptr<platform::FileReference> file_;
+    // Held weakly by the gallery's answers, which may come after the toolbar is gone.
+    std::shared_ptr<Toolbar*> self_ = std::make_shared<Toolbar*>(this);
 };
 
 // `Panels3`: the toolbar of the narrow and square layouts, in the window's top right corner.

@@ -6,6 +6,7 @@
 #include "app/HiddenPalettes.h"
 #include "app/RandomItemsTable.h"
 #include "app/ResetTable.h"
+#include "app/ShowOnTop.h"
 
 namespace fw::app {
 
@@ -93,7 +94,7 @@ void AppRoot::toolbarActionClick(int action) {
     if (*shownomoreFor(action) == kActAtOnce) {
         executeaction(action);
     } else {
-        areyousurebox_->setVisible(true);
+        showOnTop(*areyousurebox_);
     }
     PlayClickSound();
 }

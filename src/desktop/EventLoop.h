@@ -26,6 +26,9 @@ class EventLoop {
     // Milliseconds since the origin.
     double now() const;
 
+    // The window's rasters, lent to the picture capture (used on this thread only).
+    render::RasterCache& rasterCache() { return renderer_.cache(); }
+
     // Runs until SDL_QUIT (the window closed, a signal) or the app quits.
     void run();
 

@@ -66,7 +66,7 @@ int run(desktop::EventLoop::Clock::time_point origin) {
     platform::StandInAdConsentService ads(scheduler, log);
     platform::DesktopAppControl control;
     stage::SeededRandom random(entropySeed());
-    platform::PicturesFolderGallery gallery(platform::PicturesFolderGallery::defaultFolder(), log);
+    platform::PicturesFolderGallery gallery(platform::PicturesFolderGallery::defaultFolder(), log, scheduler);
     platform::DesktopStoragePermission permissions(
         platform::DesktopStoragePermission::defaultDocumentsFolder(), gallery, scheduler, log);
     platform::RenderCapture capture;
@@ -77,6 +77,7 @@ int run(desktop::EventLoop::Clock::time_point origin) {
     desktop::PixelSize size = window.pixelSize();
     stage::Stage stage(size.width, size.height);
     desktop::EventLoop loop(window, stage, scheduler, control, log, origin);
+    capture.lendCache(&loop.rasterCache());
     // Timers the app starts count from now, not from the program's start.
     scheduler.advanceTo(loop.now());
     try {

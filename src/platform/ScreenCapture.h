@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include "stage/DisplayObject.h"
+#include "stage/Drawing.h"
 #include "stage/Geometry.h"
 
 namespace fw::platform {
@@ -16,18 +19,28 @@ class Picture {
     virtual int height() const = 0;
 };
 
-// What a picture of the screen is made from. Sizes are whole pixels, 32 bits with alpha.
+// How the words of a box are set: one size and colour, wrapped into lines no wider than
+// `width`, each centred; the graphic spans x from 0 to `width` and starts at y = 0 with the top
+// of the first line.
+struct TextStyle {
+    double size = 24;
+    std::uint32_t rgb = 0;
+    double width = 400;
+    bool operator==(const TextStyle&) const = default;
+};
+
+// The pixels of the save path: pictures of the screen, and the words its boxes show that only
+// the running program knows (a folder, a reason).
 class ScreenCapture {
   public:
     virtual ~ScreenCapture() = default;
-    // `root` and its subtree drawn at root coordinates (no offset, no scaling) into a new
-    // width x height picture over opaque white. The stage's colour is not part of it.
-    virtual std::unique_ptr<Picture> render(const stage::DisplayObject& root, int width, int height) = 0;
-    // A new width x height picture of opaque white.
-    virtual std::unique_ptr<Picture> blank(int width, int height) = 0;
-    // Puts the pixels of `area` of `from` at (0, 0) of `to`. Parts of the area outside `from`,
-    // and of the result outside `to`, are left as they are.
-    virtual void copy(const Picture& from, const stage::Rect& area, Picture& to) = 0;
+    // A new picture of `area` (root coordinates; whole pixels, fractions dropped from the size)
+    // as the screen shows it: `root` and its subtree at root coordinates (no offset, no scaling)
+    // over the opaque `background`, the stage's colour.
+    virtual std::unique_ptr<Picture> capture(const stage::DisplayObject& root, const stage::Rect& area,
+                                             std::uint32_t background) = 0;
+    // `text` set in the artwork's typeface.
+    virtual stage::GraphicPtr text(std::string_view text, const TextStyle& style) = 0;
 };
 
 }  // namespace fw::platform

@@ -1,5 +1,6 @@
 #include "render/Renderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -134,21 +135,67 @@ std::vector<PixelRect> Renderer::render(stage::Stage& stage, Image& target) {
     return areas;
 }
 
-Image renderToImage(const stage::DisplayObject& root, int width, int height, RasterCache* cache) {
-    Image out(width, height);
-    if (out.empty())
-        return out;
-    out.fill(0xFFFFFFFFu);
+namespace {
+
+// Paints `root` at root coordinates shifted by (dx, dy) into `target`, which holds the
+// background already: every drawing that reaches `area`, whole. (A clip to the area would send
+// cairo down another path whose rounding differs from the screen's.)
+void paintArea(const stage::DisplayObject& root, Image& target, const PixelRect& area, int dx, int dy,
+               RasterCache* cache) {
     std::unique_ptr<RasterCache> own;
     if (cache == nullptr) {
         own = std::make_unique<RasterCache>();
         cache = own.get();
     }
-    CairoPtr cr = contextFor(out);
-    Painter painter(cr.get(), *cache, out.rect());
-    painter.paint(root, root.concatenatedTransform(), root.effectiveColorTransform());
+    CairoPtr cr = contextFor(target);
+    const stage::Affine shift{1, 1, static_cast<double>(dx), static_cast<double>(dy)};
+    Painter painter(cr.get(), *cache, area);
+    painter.paint(root, root.concatenatedTransform().then(shift), root.effectiveColorTransform());
     cr.reset();
-    out.markDirty();
+    target.markDirty();
+}
+
+// An image of `part` of `whole` that shares its pixels and keeps it alive.
+Image viewOf(const Image& whole, const PixelRect& part) {
+    static cairo_user_data_key_t wholeKey;
+    cairo_surface_t* owner = cairo_surface_reference(whole.surface());
+    const int stride = cairo_image_surface_get_stride(owner);
+    unsigned char* data = cairo_image_surface_get_data(owner) + static_cast<std::ptrdiff_t>(part.y) * stride +
+                          static_cast<std::ptrdiff_t>(part.x) * 4;
+    cairo_surface_t* view =
+        cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, part.width, part.height, stride);
+    cairo_surface_set_user_data(view, &wholeKey, owner, [](void* surface) {
+        cairo_surface_destroy(static_cast<cairo_surface_t*>(surface));
+    });
+    return Image::adopt(view);
+}
+
+}  // namespace
+
+Image renderToImage(const stage::DisplayObject& root, int width, int height, RasterCache* cache) {
+    Image out(width, height);
+    if (out.empty())
+        return out;
+    out.fill(0xFFFFFFFFu);
+    paintArea(root, out, out.rect(), 0, 0, cache);
+    return out;
+}
+
+Image renderAreaToImage(const stage::DisplayObject& root, const PixelRect& area, std::uint32_t background,
+                        RasterCache* cache, const PixelRect& screen) {
+    if (area.empty())
+        return {};
+    // Drawn where it lies on the screen, so that every resampled drawing gets exactly the
+    // screen's pixels; only an area reaching above or left of the origin is shifted.
+    const PixelRect whole = screen.empty() ? area : area.united(screen);
+    const int left = std::min(whole.x, 0), top = std::min(whole.y, 0);
+    Image canvas(whole.right() - left, whole.bottom() - top);
+    const PixelRect inCanvas{area.x - left, area.y - top, area.width, area.height};
+    Image out = viewOf(canvas, inCanvas);
+    out.fill(0xFF000000u | (background & 0xFFFFFFu));
+    // cairo takes a new surface for clear (and OVER on it for SOURCE) until told otherwise.
+    canvas.markDirty();
+    paintArea(root, canvas, inCanvas, -left, -top, cache);
     return out;
 }
 

@@ -64,4 +64,11 @@ class Renderer {
 // counts; a hidden ancestor does not hide it. Uses `cache` when given, else a temporary one.
 Image renderToImage(const stage::DisplayObject& root, int width, int height, RasterCache* cache = nullptr);
 
+// The pixels `area` of the image above holds, over the opaque `background` (0xRRGGBB) instead
+// of white, in a new image of the area's size: only what reaches the area is drawn. pixman
+// steps through a resampled drawing from where the target's bounds cut it, so the pixels match
+// the screen's exactly when `screen` gives the screen image's rectangle.
+Image renderAreaToImage(const stage::DisplayObject& root, const PixelRect& area, std::uint32_t background,
+                        RasterCache* cache = nullptr, const PixelRect& screen = {});
+
 }  // namespace fw::render

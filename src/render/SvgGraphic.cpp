@@ -110,4 +110,13 @@ stage::GraphicPtr loadSvgGraphic(const std::filesystem::path& file, stage::Rect 
     return std::shared_ptr<const SvgGraphic>(new SvgGraphic(handle, file, bounds));
 }
 
+stage::GraphicPtr svgGraphicFromText(std::string_view svg, stage::Rect bounds, const std::string& name) {
+    GError* error = nullptr;
+    RsvgHandle* handle =
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
+    if (handle == nullptr)
+        throw svgError("cannot load SVG", name, error);
+    return std::shared_ptr<const SvgGraphic>(new SvgGraphic(handle, name, bounds));
+}
+
 }  // namespace fw::render

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "render/Image.h"
@@ -45,6 +47,7 @@ class SvgGraphic final : public stage::Graphic {
 
   private:
     friend stage::GraphicPtr loadSvgGraphic(const std::filesystem::path&, stage::Rect);
+    friend stage::GraphicPtr svgGraphicFromText(std::string_view, stage::Rect, const std::string&);
     SvgGraphic(RsvgHandle* handle, std::filesystem::path file, stage::Rect bounds);
 
     RsvgHandle* handle_;
@@ -69,5 +72,8 @@ class SvgGraphic final : public stage::Graphic {
 // Loads an SVG drawing. Throws std::runtime_error naming the file and librsvg's reason when the
 // file is missing or does not parse.
 stage::GraphicPtr loadSvgGraphic(const std::filesystem::path& file, stage::Rect bounds);
+
+// The same from SVG text made at run time; `name` stands for the file in messages.
+stage::GraphicPtr svgGraphicFromText(std::string_view svg, stage::Rect bounds, const std::string& name);
 
 }  // namespace fw::render

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "AppHarness.h"
@@ -51,6 +52,16 @@ class Save : public ::testing::Test {
         return dynamic_cast<app::ToolbarLandscape&>(*app.find("Panels3landscape"));
     }
     stage::DisplayObject& dialog() { return *app.find("Settingboxes/dialogBox"); }
+    stage::DisplayObject& notSaved() { return *app.find("Settingboxes/notSavedBox"); }
+    // How many drawings of words a box shows, and the words the boxes were last given.
+    std::size_t detailsIn(stage::DisplayObject& box) {
+        return dynamic_cast<stage::Container&>(*dynamic_cast<stage::Container&>(box).childByName("details"))
+            .numChildren();
+    }
+    std::string lastWords() {
+        auto& texts = app.fakes().capture.texts;
+        return texts.empty() ? std::string() : texts.back();
+    }
     stage::Clip& tick(const char* path) { return dynamic_cast<stage::Clip&>(*app.find(path)); }
     bool watermarkShown() { return app.root().GetLayerVisible("Watermark"); }
 
@@ -109,10 +120,10 @@ class Save : public ::testing::Test {
         show(mode);
     }
 
-    // The screen as a capture by the given toolbar draws it: the watermark shown and, for the
-    // portrait toolbar, its tab strip and itself hidden; `width` wide (the window's by default),
-    // as the renderer's edge pixels depend a little on the width of the image drawn.
-    render::Image screenAsCaptured(bool byPortrait, int width = 0) {
+    // The window's frame as the renderer draws it while a capture by the given toolbar runs:
+    // the watermark shown and, for the portrait toolbar, its tab strip and itself hidden. With
+    // a `height`, the same drawn that much taller.
+    render::Image screenAsCaptured(bool byPortrait, int height = 0) {
         auto& root = app.root();
         root.SetLayerVisible("Watermark", true);
         bool strips = root.Panels1->visible(), bar = root.Panels3->visible();
@@ -120,9 +131,15 @@ class Save : public ::testing::Test {
             root.Panels1->setVisible(false);
             root.Panels3->setVisible(false);
         }
-        auto image =
-            render::renderToImage(root, width > 0 ? width : static_cast<int>(app.stage().stageWidth()),
-                                  static_cast<int>(app.stage().stageHeight()));
+        render::Image image;
+        if (height > 0) {
+            image = render::renderAreaToImage(
+                root, {0, 0, static_cast<int>(app.stage().stageWidth()), height}, app.stage().color());
+        } else {
+            render::Renderer window;
+            window.render(app.stage());
+            image = window.image().clone();
+        }
         root.SetLayerVisible("Watermark", false);
         root.Panels1->setVisible(strips);
         root.Panels3->setVisible(bar);
@@ -135,10 +152,11 @@ class Save : public ::testing::Test {
         app.find("Settingboxes/dialogBox/okaybtn")->dispatchEvent(press);
     }
 
-    // Clicks a save button and grants the request it makes.
+    // Clicks a save button, grants the request it makes and lets the gallery answer.
     void saveGranted(const char* button) {
         app.click(button);
         ASSERT_EQ(permission().answer(PermissionStatus::Granted), 1);
+        app.advance(0);
     }
 
     AppHarness app{1600, 1000, 1};
@@ -318,27 +336,25 @@ TEST_F(Save, EachLayoutsPictureIsItsPartOfTheScreen) {
         Mode mode;
         int w, h;
         double panelArea;
-        int renderWidth;  // how much of the screen's width the capture draws
-        stage::Rect cut;  // the picture's part of the screen so drawn
+        stage::Rect cut;  // the picture's part of the screen
     };
     const Case cases[] = {
-        // The avatar, 700 wide at x = -50, is wider than the window: the band at its height,
-        // drawn the avatar's width wide.
-        {"narrow, avatar wider than the window", Mode::Narrow, 600, 1000, 300, 700, {0, 0, 600, 700}},
-        // The avatar, 400 wide at x = 100, is narrower: the band still spans the window and holds
-        // the whole avatar, not only the window's left 400 pixels.
-        {"narrow, avatar narrower than the window", Mode::Narrow, 600, 1000, 600, 600, {0, 0, 600, 400}},
+        // The avatar, 700 wide at x = -50, is wider than the window: the band at its height.
+        {"narrow, avatar wider than the window", Mode::Narrow, 600, 1000, 300, {0, 0, 600, 700}},
+        // The avatar, 400 wide at x = 100, is narrower: the band still spans the window, with
+        // the stage colour the screen shows beside the avatar.
+        {"narrow, avatar narrower than the window", Mode::Narrow, 600, 1000, 600, {0, 0, 600, 400}},
         // The avatar, 650 wide at x = 25, lies under the tab strip and the toolbar, which are not
         // in the picture.
-        {"square", Mode::Square, 700, 1000, 0, 700, {25, 0, 650, 650}},
-        {"wide", Mode::Wide, 1800, 1000, 0, 1800, {180, 0, 1000, 1000}},
+        {"square", Mode::Square, 700, 1000, 0, {25, 0, 650, 650}},
+        {"wide", Mode::Wide, 1800, 1000, 0, {180, 0, 1000, 1000}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         layOut(c.mode, c.w, c.h, c.panelArea);
         gallery().added.clear();
         const bool byPortrait = c.mode != Mode::Wide;
-        render::Image screen = screenAsCaptured(byPortrait, c.renderWidth);
+        render::Image screen = screenAsCaptured(byPortrait);
         saveGranted(byPortrait ? kPortraitSave : kLandscapeSave);
         ASSERT_EQ(gallery().added.size(), 1u);
         const render::Image& picture = gallery().image(0);
@@ -367,19 +383,130 @@ TEST_F(Save, WhatIsOverTheAvatarIsInThePictureButThePermissionDialogIsNot) {
     EXPECT_EQ(firstDifference(gallery().image(0), render::copyRect(screen, {80, 0, 1000, 1000})), "");
 }
 
-TEST_F(Save, PartsOfTheAvatarsRectangleBeyondTheWindowComeOutOpaqueWhite) {
+TEST_F(Save, PartsOfTheAvatarsRectangleBeyondTheWindowShowTheAvatarAsATallerWindowWould) {
     app.root().Character->setY(100);
-    render::Image screen = screenAsCaptured(false);
+    render::Image taller = screenAsCaptured(false, 1100);
     saveGranted(kLandscapeSave);
     const render::Image& picture = gallery().image(0);
     ASSERT_EQ(picture.height(), 1000);
-    EXPECT_EQ(firstDifference(render::copyRect(picture, {0, 0, 1000, 900}),
-                              render::copyRect(screen, {80, 100, 1000, 900})),
-              "");
-    for (int y : {900, 950, 999}) {
-        for (int x : {0, 500, 999})
-            EXPECT_EQ(picture.pixel(x, y), 0xFFFFFFFFu) << x << ", " << y;
+    EXPECT_EQ(firstDifference(picture, render::copyRect(taller, {80, 100, 1000, 1000})), "");
+}
+
+TEST_F(Save, TheTickWaitsForThePictureToBeOnDiskAndAFailedWriteSaysWhereAndWhy) {
+    stage::Clip& mark = tick("Panels3landscape/checkMarklandscape");
+    EXPECT_FALSE(notSaved().visible()) << "hidden at editor start";
+    app.click(kLandscapeSave);
+    permission().answer(PermissionStatus::Granted);
+    EXPECT_FALSE(mark.visible()) << "not before the gallery says the picture is written";
+    app.advance(0);
+    EXPECT_TRUE(mark.visible());
+    app.advance(2000);
+
+    const int before = clicks();
+    gallery().writeFails =
+        platform::SaveProblem{"/home/tester/Pictures/Facewright", "No space left on device"};
+    saveGranted(kLandscapeSave);
+    EXPECT_FALSE(mark.visible()) << "no tick for a picture that is not on disk";
+    EXPECT_TRUE(notSaved().visible());
+    EXPECT_EQ(detailsIn(notSaved()), 1u);
+    EXPECT_EQ(lastWords(),
+              "It could not be written in /home/tester/Pictures/Facewright.\nNo space left on device.");
+    app.click("Settingboxes/notSavedBox/okaybtn");
+    EXPECT_FALSE(notSaved().visible());
+    EXPECT_EQ(clicks(), before) << "nothing on the save path clicks";
+
+    saveGranted(kLandscapeSave);
+    EXPECT_EQ(detailsIn(notSaved()), 1u) << "the words of the last failure only";
+}
+
+TEST_F(Save, ThePermissionDialogNamesTheFolderItCannotWriteAndWhy) {
+    struct Case {
+        std::optional<platform::SaveProblem> problem;
+        std::size_t drawings;
+        std::string words;
+    };
+    const Case cases[] = {
+        {platform::SaveProblem{"/home/tester/Pictures/Facewright", "Read-only file system"}, 1,
+         "Facewright cannot write in /home/tester/Pictures/Facewright.\nRead-only file system."},
+        {platform::SaveProblem{"", "No home folder is known"}, 1,
+         "Facewright has nowhere to save pictures.\nNo home folder is known."},
+        {std::nullopt, 0, ""},  // a refusal the gallery cannot explain: the artwork's words alone
+    };
+    for (const Case& c : cases) {
+        app.fakes().capture.texts.clear();
+        gallery().problem = c.problem;
+        app.click(kLandscapeSave);
+        permission().answer(PermissionStatus::Denied);
+        ASSERT_TRUE(dialog().visible());
+        EXPECT_EQ(detailsIn(dialog()), c.drawings) << c.words;
+        EXPECT_EQ(lastWords(), c.words);
+        pressOk();
+        EXPECT_FALSE(dialog().visible());
+        permission().answer(PermissionStatus::Granted);
+        app.advance(0);
     }
+}
+
+TEST_F(Save, TheSettingsPanelOpenedOverThePermissionDialogIsOnTop) {
+    app.click(kLandscapeSave);
+    permission().answer(PermissionStatus::Denied);
+    app.click("Panels3landscape/Settingbuttonlandscape");
+    // The first credits link lies wholly where the dialog is.
+    app.click("Settingboxes/Settingbox/creditsbutton3");
+    EXPECT_EQ(app.fakes().urls.opened.size(), 1u);
+    app.click("Settingboxes/Settingbox/closesettings");
+    EXPECT_FALSE(app.find("Settingboxes/Settingbox")->visible());
+    app.click("Settingboxes/dialogBox/okaybtn");
+    EXPECT_FALSE(dialog().visible());
+}
+
+// Each order of opening: the box opened last is on top, and its buttons can be pressed.
+TEST_F(Save, ThePermissionDialogAndTheConfirmationBoxNeverHideEachOthersButtons) {
+    auto openDialog = [&] {
+        app.click(kLandscapeSave);
+        permission().answer(PermissionStatus::Denied);
+    };
+    auto openConfirmation = [&] { app.click("Panels3landscape/Clearbuttonlandscape"); };
+    auto* boxes = dynamic_cast<stage::Container*>(app.find("Settingboxes"));
+    stage::DisplayObject& confirmation = *app.find("Settingboxes/areyousurebox");
+    for (int round = 0; round < 2; ++round) {
+        openDialog();
+        openConfirmation();
+        ASSERT_TRUE(dialog().visible() && confirmation.visible());
+        EXPECT_GT(boxes->childIndex(&confirmation), boxes->childIndex(&dialog()));
+        app.click("Settingboxes/areyousurebox/areyousureboxno");
+        EXPECT_FALSE(confirmation.visible());
+
+        openConfirmation();
+        pressOk();
+        openDialog();
+        EXPECT_GT(boxes->childIndex(&dialog()), boxes->childIndex(&confirmation));
+        app.click("Settingboxes/dialogBox/okaybtn");  // a real press through hit testing
+        EXPECT_FALSE(dialog().visible());
+        app.click("Settingboxes/areyousurebox/areyousureboxno");
+        EXPECT_FALSE(confirmation.visible());
+        permission().answer(PermissionStatus::Denied);
+        pressOk();
+    }
+}
+
+TEST_F(Save, ASaveThatWaitsForPermissionAcrossALayoutChangeEndsInTheNewLayout) {
+    app.resize(1080, 1920);
+    app.advance(300);
+    ASSERT_TRUE(app.root().Panels3->visible());
+    app.click(kPortraitSave);
+    app.resize(1442, 1000);
+    app.advance(300);
+    ASSERT_TRUE(app.root().Panels3landscape->visible());
+    ASSERT_EQ(permission().answer(PermissionStatus::Granted), 1);
+    app.advance(0);
+    ASSERT_EQ(gallery().added.size(), 1u);
+    auto& root = app.root();
+    EXPECT_FALSE(root.Panels1->visible());
+    EXPECT_FALSE(root.Panels3->visible());
+    EXPECT_TRUE(root.Panels1landscape->visible());
+    EXPECT_TRUE(root.Panels3landscape->visible());
+    EXPECT_FALSE(watermarkShown());
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -135,18 +137,38 @@ TEST_F(platform_JsonStore, NamesThatWouldLeaveTheFolderAreRefusedAndKeptInMemory
     EXPECT_TRUE(JsonFileStore::validName("FacewrightGDPR"));
 }
 
+// GLib reads the environment once per process, so each case looks in a process of its own.
+std::string defaultFolderWith(const std::optional<std::string>& xdgDataHome, const std::string& home) {
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0)
+        return "no pipe";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        ScopedEnv data("XDG_DATA_HOME", xdgDataHome);
+        ScopedEnv homeFolder("HOME", home);
+        const std::string folder = JsonStoreProvider::defaultFolder().string();
+        const bool written =
+            ::write(pipeFds[1], folder.data(), folder.size()) == static_cast<ssize_t>(folder.size());
+        ::_exit(written ? 0 : 1);
+    }
+    ::close(pipeFds[1]);
+    std::string folder;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+        folder.append(buffer, static_cast<std::size_t>(n));
+    ::close(pipeFds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return folder;
+}
+
 TEST(platform_JsonStoreFolder, FollowsXdgDataHomeElseTheHomeFolder) {
-    {
-        ScopedEnv data("XDG_DATA_HOME", "/data/user");
-        ScopedEnv home("HOME", "/home/someone");
-        EXPECT_EQ(JsonStoreProvider::defaultFolder(), "/data/user/facewright");
-    }
+    EXPECT_EQ(defaultFolderWith("/data/user", "/home/someone"), "/data/user/facewright");
     for (std::optional<std::string> xdg : {std::optional<std::string>{}, std::optional<std::string>{""},
-                                           std::optional<std::string>{"relative/path"}}) {
-        ScopedEnv data("XDG_DATA_HOME", xdg);
-        ScopedEnv home("HOME", "/home/someone");
-        EXPECT_EQ(JsonStoreProvider::defaultFolder(), "/home/someone/.local/share/facewright");
-    }
+                                           std::optional<std::string>{"relative/path"}})
+        EXPECT_EQ(defaultFolderWith(xdg, "/home/someone"), "/home/someone/.local/share/facewright")
+            << xdg.value_or("unset");
 }
 
 TEST(platform_AtomicFile, AFailedRenameLeavesNeitherTemporaryNorChange) {

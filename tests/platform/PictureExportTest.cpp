@@ -1,4 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <thread>
 
 #include "FakeServices.h"
 #include "TempFolder.h"
@@ -7,73 +12,17 @@
 #include "platform/desktop/RenderCapture.h"
 #include "platform/desktop/UserFolders.h"
 #include "render/Png.h"
+#include "render/Renderer.h"
+#include "stage/Container.h"
+#include "stage/Drawing.h"
 
 namespace fw::platform {
 namespace {
 
 using testing::namesIn;
-using testing::ScopedEnv;
+using testing::readText;
 using testing::TempFolder;
 using testing::writeText;
-
-TEST(platform_UserFolders, ReadsAnEntryOfUserDirsAsXdgUserDirDoes) {
-    const std::filesystem::path home = "/home/ann";
-    struct Case {
-        const char* text;
-        std::optional<std::filesystem::path> pictures;
-    };
-    const Case cases[] = {
-        {"XDG_PICTURES_DIR=\"$HOME/Bilder\"\n", "/home/ann/Bilder"},
-        {"XDG_PICTURES_DIR=\"/srv/pics\"", "/srv/pics"},
-        {"  XDG_PICTURES_DIR = \"$HOME/Pics/\"\n", "/home/ann/Pics"},
-        {"XDG_PICTURES_DIR=\"$HOME\"", "/home/ann"},
-        {"XDG_PICTURES_DIR=\"$HOME/\"", "/home/ann"},
-        {"XDG_PICTURES_DIR=\"$HOME/My \\\"Pics\\\" \\\\ all\"", "/home/ann/My \"Pics\" \\ all"},
-        {"XDG_DOCUMENTS_DIR=\"$HOME/Docs\"\nXDG_PICTURES_DIR=\"$HOME/A\"\nXDG_PICTURES_DIR=\"$HOME/B\"\n",
-         "/home/ann/B"},
-        // Forms xdg-user-dir does not take.
-        {"XDG_PICTURES_DIR=\"Pics\"", std::nullopt},
-        {"XDG_PICTURES_DIR=\"$HOMEPICS/x\"", std::nullopt},
-        {"XDG_PICTURES_DIR=\"\\$HOME/x\"", std::nullopt},
-        {"XDG_PICTURES_DIR=$HOME/Pics", std::nullopt},
-        {"XDG_PICTURES_DIR=\"$HOME/Pics", std::nullopt},
-        {"# XDG_PICTURES_DIR=\"/srv/pics\"", std::nullopt},
-        {"XDG_PICTURES_DIRS=\"/srv/pics\"", std::nullopt},
-        {"XDG_DOCUMENTS_DIR=\"/srv/docs\"", std::nullopt},
-        {"", std::nullopt},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(userDirsEntry(c.text, "PICTURES", home), c.pictures) << c.text;
-    EXPECT_EQ(userDirsEntry("XDG_PICTURES_DIR=\"$HOME/x\"", "PICTURES", {}), std::nullopt)
-        << "no home, no folder relative to it";
-}
-
-TEST(platform_UserFolders, FindTheFileThroughXdgConfigHomeElseFallBackInTheHomeFolder) {
-    TempFolder temp;
-    const auto home = temp.path() / "home";
-    ScopedEnv homeVar("HOME", home.string());
-    writeText(home / ".config" / "user-dirs.dirs",
-              "XDG_PICTURES_DIR=\"$HOME/Bilder\"\nXDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n");
-    writeText(temp.path() / "config" / "user-dirs.dirs", "XDG_PICTURES_DIR=\"/srv/pics\"\n");
-    {
-        ScopedEnv config("XDG_CONFIG_HOME", std::nullopt);
-        EXPECT_EQ(PicturesFolderGallery::defaultFolder(), home / "Bilder" / "Facewright");
-        EXPECT_EQ(DesktopStoragePermission::defaultDocumentsFolder(), home / "Dokumente");
-    }
-    {
-        ScopedEnv config("XDG_CONFIG_HOME", "relative/config");  // ignored, as the XDG rules say
-        EXPECT_EQ(userDirectory("PICTURES", "Pictures"), home / "Bilder");
-    }
-    {
-        ScopedEnv config("XDG_CONFIG_HOME", (temp.path() / "config").string());
-        EXPECT_EQ(userDirectory("PICTURES", "Pictures"), "/srv/pics");
-        EXPECT_EQ(DesktopStoragePermission::defaultDocumentsFolder(), home / "Documents") << "no entry";
-    }
-    {
-        ScopedEnv config("XDG_CONFIG_HOME", (temp.path() / "nowhere").string());
-        EXPECT_EQ(PicturesFolderGallery::defaultFolder(), home / "Pictures" / "Facewright") << "no file";
-    }
-}
 
 TEST(platform_UserFolders, FileUrlsEncodeEveryByteButUnreservedOnesAndSlashes) {
     EXPECT_EQ(fileUrl("/home/ann/Documents/somefile.txt"), "file:///home/ann/Documents/somefile.txt");
@@ -91,30 +40,77 @@ std::unique_ptr<RenderedPicture> numbered(int width, int height) {
     return std::make_unique<RenderedPicture>(std::move(image));
 }
 
-TEST(platform_RenderCapture, CopiesAnAreaToTheTopLeftAndLeavesWhatItDoesNotReachWhite) {
+TEST(platform_RenderCapture, AnAreaHasThePixelsTheWholeScreenHasThereOverTheStageColour) {
+    stage::Container root;
+    root.addChild(std::make_shared<stage::Drawing>(
+        std::make_shared<stage::FilledRect>(stage::Rect{2, 1, 3, 2}, 0x336699)));
+    // Over everything, half transparent: it must blend with the stage colour, not replace it.
+    root.addChild(std::make_shared<stage::Drawing>(
+        std::make_shared<stage::FilledRect>(stage::Rect{-20, -20, 40, 40}, 0xCC2200, 0.5)));
+    render::Image whole = render::renderAreaToImage(root, {0, 0, 10, 6}, 0x0F8040);
+    render::Image veil = render::renderAreaToImage(root, {0, 0, 1, 1}, 0xFFFFFF);
+    for (const render::Image* image : {&whole, &veil})
+        EXPECT_EQ(image->pixel(0, 0) >> 24, 0xFFu) << "opaque";
+    EXPECT_NE(whole.pixel(0, 0), veil.pixel(0, 0)) << "the stage colour shows through";
     RenderCapture capture;
-    auto source = numbered(4, 4);
-    auto blank = capture.blank(3, 3);
-    ASSERT_EQ(blank->width(), 3);
-    // The area starts one pixel left of the source, so its first column has nothing to copy.
-    capture.copy(*source, {-1, 1, 5, 2}, *blank);
-    const render::Image& out = RenderedPicture::of(*blank);
-    constexpr std::uint32_t W = 0xFFFFFFFF;
-    const std::uint32_t expected[3][3] = {
-        {W, 0xFF000001, 0xFF000011},
-        {W, 0xFF000002, 0xFF000012},
-        {W, W, W},
+    struct Case {
+        stage::Rect area;
+        int width, height;
     };
-    for (int y = 0; y < 3; ++y) {
-        for (int x = 0; x < 3; ++x)
-            EXPECT_EQ(out.pixel(x, y), expected[y][x]) << x << ", " << y;
+    for (const Case& c :
+         {Case{{0, 0, 10, 6}, 10, 6}, Case{{3, 1, 4, 3}, 4, 3}, Case{{3.5, 0.25, 4.9, 2.9}, 4, 2}}) {
+        auto picture = capture.capture(root, c.area, 0x0F8040);
+        const render::Image& image = RenderedPicture::of(*picture);
+        ASSERT_EQ(image.width(), c.width) << c.area.x;
+        ASSERT_EQ(image.height(), c.height) << c.area.x;
+        const int x0 = static_cast<int>(c.area.x), y0 = static_cast<int>(c.area.y);
+        for (int y = 0; y < c.height; ++y) {
+            for (int x = 0; x < c.width; ++x)
+                EXPECT_EQ(image.pixel(x, y), whole.pixel(x0 + x, y0 + y))
+                    << c.area.x << ": " << x << ", " << y;
+        }
     }
+    // Beyond the screen's top left the stage colour and the drawings go on.
+    auto beyond = capture.capture(root, {-2, -1, 4, 3}, 0x0F8040);
+    EXPECT_EQ(RenderedPicture::of(*beyond).pixel(0, 0), whole.pixel(0, 0));
+}
+
+TEST(platform_RenderCapture, WrapsWordsToTheWidthAndBreaksLongPathsAfterASlash) {
+    // At size 10 a character is about 6 units wide: 50 units hold 8 of them.
+    const TextStyle style{.size = 10, .rgb = 0, .width = 50};
+    struct Case {
+        std::string text;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"No space left", {"No space", "left"}},
+        {"a\nb c", {"a", "b c"}},
+        {"/home/ann/Pictures", {"/home/", "ann/", "Pictures"}},
+        {"abcdefghijkl", {"abcdefgh", "ijkl"}},
+        {"\xC3\xA9t\xC3\xA9 \xC3\xA9t\xC3\xA9s ab", {"\xC3\xA9t\xC3\xA9 \xC3\xA9t\xC3\xA9s", "ab"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RenderCapture::wrap(c.text, style), c.lines) << c.text;
+    RenderCapture capture;
+    auto words =
+        capture.text("It could not be written in /home/<ann> & co.\nNo space left on device.", style);
+    EXPECT_EQ(words->bounds().width, 50);
+    EXPECT_GT(words->bounds().height, 40) << "several lines";
+    // A folder's name may hold bytes that are not text at all.
+    EXPECT_NO_THROW(capture.text("/home/\xFF\xFE\x01\x1B/Pictures", style));
+}
+
+mode_t currentUmask() {
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
 }
 
 struct GalleryTest : ::testing::Test {
     TempFolder temp;
     std::filesystem::path folder = temp.path() / "Pictures" / "Facewright";
     fw::testing::FakeLog log;
+    stage::Scheduler scheduler;
     std::tm when = [] {
         std::tm t{};
         t.tm_year = 2027 - 1900;
@@ -125,69 +121,138 @@ struct GalleryTest : ::testing::Test {
         t.tm_sec = 12;
         return t;
     }();
-    PicturesFolderGallery gallery{folder, log, [this] { return when; }};
+    PicturesFolderGallery gallery{folder, log, scheduler, [this] { return when; }};
+    std::vector<SaveOutcome> outcomes;
+
+    void add(std::unique_ptr<Picture> picture) {
+        gallery.addImage(std::move(picture), [this](const SaveOutcome& o) { outcomes.push_back(o); });
+    }
+    std::string file(const std::string& name) const { return (folder / name).string(); }
 };
 using platform_PicturesFolderGallery = GalleryTest;
 
-TEST_F(platform_PicturesFolderGallery, SavesEachPictureAsAPngOfItsOwnNamedAfterTheTime) {
+TEST_F(platform_PicturesFolderGallery, SavesEachPictureAsAnSrgbPngOfItsOwnNamedAfterTheTime) {
     EXPECT_TRUE(gallery.supportsAddingImages());
     EXPECT_TRUE(std::filesystem::is_directory(folder)) << "made when asked";
-    EXPECT_EQ(namesIn(folder), std::vector<std::string>{}) << "the test leaves nothing behind";
+    EXPECT_EQ(namesIn(folder), std::vector<std::string>{}) << "the check leaves nothing behind";
 
     for (int n = 1; n <= 3; ++n)
-        gallery.addImage(numbered(n, 2));
+        add(numbered(n, 2));
     when.tm_sec = 13;
-    gallery.addImage(numbered(5, 2));
+    add(numbered(5, 2));
+    EXPECT_TRUE(outcomes.empty()) << "never inside the call";
+    gallery.finishWrites();
 
-    EXPECT_EQ(namesIn(folder),
-              (std::vector<std::string>{
-                  "Facewright 2027-01-01 04-58-12 (2).png", "Facewright 2027-01-01 04-58-12 (3).png",
-                  "Facewright 2027-01-01 04-58-12.png", "Facewright 2027-01-01 04-58-13.png"}))
-        << "no temporary is left";
-    render::Image third = render::readPng(folder / "Facewright 2027-01-01 04-58-12 (3).png");
+    const std::string first = "Facewright 2027-01-01 04-58-12.png";
+    EXPECT_EQ(namesIn(folder), (std::vector<std::string>{"Facewright 2027-01-01 04-58-12 (2).png",
+                                                         "Facewright 2027-01-01 04-58-12 (3).png", first,
+                                                         "Facewright 2027-01-01 04-58-13.png"}));
+    ASSERT_EQ(outcomes.size(), 4u);
+    EXPECT_TRUE(outcomes[2].saved);
+    EXPECT_EQ(outcomes[2].problem.where, file("Facewright 2027-01-01 04-58-12 (3).png"));
+    render::Image third = render::readPng(outcomes[2].problem.where);
     ASSERT_EQ(third.width(), 3);
     ASSERT_EQ(third.height(), 2);
     EXPECT_EQ(third.pixel(2, 1), 0xFF000021u);
-    EXPECT_EQ(log.lines.back(), "gallery: saved " + (folder / "Facewright 2027-01-01 04-58-13.png").string());
+    EXPECT_EQ(log.lines.back(), "gallery: saved " + file("Facewright 2027-01-01 04-58-13.png"));
+
+    struct stat info {};
+    ASSERT_EQ(::stat(file(first).c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0666 & ~currentUmask()) << "the mode every program's pictures get";
+    const std::string bytes = readText(file(first));
+    EXPECT_NE(bytes.find("sRGB"), std::string::npos);
+    EXPECT_NE(bytes.find(std::string("tEXtSoftware\0Facewright", 22)), std::string::npos);
 }
 
-TEST_F(platform_PicturesFolderGallery, RemovesOnlyTheTemporariesOfInterruptedSavesAtStart) {
+TEST_F(platform_PicturesFolderGallery, TheOutcomeComesThroughTheSchedulerOnceWritten) {
+    add(numbered(4, 4));
+    for (int turn = 0; outcomes.empty() && turn < 10000; ++turn) {
+        scheduler.advanceBy(4);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_TRUE(outcomes[0].saved);
+    EXPECT_TRUE(std::filesystem::exists(outcomes[0].problem.where));
+}
+
+TEST_F(platform_PicturesFolderGallery, NeverReplacesAFileButTakesTheNextFreeNumber) {
+    // Another copy of the program saved in the same second, and 1000 pictures were already saved.
+    std::filesystem::create_directories(folder);
+    for (int n = 1; n <= 1000; ++n)
+        writeText(folder / PicturesFolderGallery::pictureName(when, n), "another picture");
+    std::filesystem::remove(folder / PicturesFolderGallery::pictureName(when, 7));
+    add(numbered(2, 2));
+    add(numbered(2, 2));
+    gallery.finishWrites();
+    ASSERT_EQ(outcomes.size(), 2u);
+    EXPECT_EQ(outcomes[0].problem.where, file("Facewright 2027-01-01 04-58-12 (7).png"));
+    EXPECT_EQ(outcomes[1].problem.where, file("Facewright 2027-01-01 04-58-12 (1001).png"));
+    for (int n : {1, 2, 1000})
+        EXPECT_EQ(readText(folder / PicturesFolderGallery::pictureName(when, n)), "another picture");
+    EXPECT_EQ(namesIn(folder).size(), 1001u) << "no temporary is left";
+}
+
+TEST_F(platform_PicturesFolderGallery, AWriteThatFailsIsReportedWithItsReasonAndLeavesNothing) {
+    ASSERT_TRUE(gallery.supportsAddingImages());
+    // Files may grow to 1 KiB only; the write gets EFBIG instead of the signal.
+    auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit small = old;
+    small.rlim_cur = 1024;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    render::Image noise(64, 64);
+    std::uint32_t seed = 1;
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            noise.setPixel(x, y, 0xFF000000u | (seed >> 8));
+        }
+    }
+    add(std::make_unique<RenderedPicture>(std::move(noise)));
+    gallery.finishWrites();
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, previous);
+
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_FALSE(outcomes[0].saved);
+    EXPECT_EQ(outcomes[0].problem, (SaveProblem{folder.string(), "File too large"}));
+    EXPECT_EQ(log.lines.back(), "gallery: not saved in " + folder.string() + ": File too large");
+    EXPECT_EQ(namesIn(folder), std::vector<std::string>{});
+}
+
+TEST_F(platform_PicturesFolderGallery, RemovesOnlyWhatInterruptedSavesAndChecksLeftAtStart) {
     const std::vector<std::string> kept{"Facewright 2027-01-01 04-58-12.png", "Facewright.png.tmp-abcdef",
                                         "notes.png.tmp-abcdef"};
     for (const auto& name : kept)
         writeText(folder / name, "x");
     writeText(folder / "Facewright 2027-01-01 04-58-12 (2).png.tmp-Q1w2E3", "half a picture");
-    PicturesFolderGallery again(folder, log);
-    EXPECT_EQ(namesIn(folder), (std::vector<std::string>{kept[0], kept[1], kept[2]}));
+    writeText(folder / ".write-test-a1B2c3", "");
+    PicturesFolderGallery again(folder, log, scheduler);
+    EXPECT_EQ(namesIn(folder), kept);
     EXPECT_EQ(log.count("gallery: removed the leftover of an interrupted write, " +
-                        (folder / "Facewright 2027-01-01 04-58-12 (2).png.tmp-Q1w2E3").string()),
+                        file("Facewright 2027-01-01 04-58-12 (2).png.tmp-Q1w2E3")),
               1);
 }
 
-TEST_F(platform_PicturesFolderGallery, AFolderThatCannotBeWrittenSupportsNothingAndFailuresAreLogged) {
+TEST_F(platform_PicturesFolderGallery, AFolderThatCannotBeWrittenSaysWhereAndWhy) {
     // A file where the pictures folder should be: even root cannot make a folder in it.
     writeText(temp.path() / "Pictures", "not a folder");
     EXPECT_FALSE(gallery.supportsAddingImages());
-    ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_TRUE(log.lines[0].starts_with("gallery: cannot create " + folder.string())) << log.lines[0];
-
-    gallery.addImage(numbered(2, 2));
-    EXPECT_TRUE(log.lines.back().starts_with("gallery: not saved: cannot create the folder"))
-        << log.lines.back();
-
-    PicturesFolderGallery homeless({}, log);
+    EXPECT_EQ(gallery.whyNotSupported(), (SaveProblem{folder.string(), "Not a directory"}));
+    add(numbered(2, 2));
+    PicturesFolderGallery homeless({}, log, scheduler);
     EXPECT_FALSE(homeless.supportsAddingImages());
-    homeless.addImage(numbered(2, 2));
-    EXPECT_EQ(log.lines.back(), "gallery: not saved: no home folder is known");
-
-    std::filesystem::remove(temp.path() / "Pictures");
-    gallery.addImage(std::make_unique<RenderedPicture>(render::Image()));
-    EXPECT_EQ(log.lines.back(), "gallery: not saved: the picture has no pixels of this platform");
-    EXPECT_FALSE(std::filesystem::exists(folder));
+    homeless.addImage(numbered(2, 2), [this](const SaveOutcome& o) { outcomes.push_back(o); });
+    gallery.finishWrites();
+    homeless.finishWrites();
+    ASSERT_EQ(outcomes.size(), 2u);
+    EXPECT_EQ(outcomes[0].problem, (SaveProblem{folder.string(), "Not a directory"}));
+    EXPECT_EQ(outcomes[1].problem, (SaveProblem{"", "No home folder is known"}));
+    EXPECT_FALSE(outcomes[0].saved || outcomes[1].saved);
 }
 
 struct PermissionTest : GalleryTest {
-    stage::Scheduler scheduler;
     std::filesystem::path documents = temp.path() / "My Documents";
     DesktopStoragePermission permission{documents, gallery, scheduler, log};
     std::vector<PermissionStatus> answers;

@@ -83,6 +83,17 @@ double FakeRandom::next() {
     return value;
 }
 
+void FakeGallery::addImage(std::unique_ptr<platform::Picture> picture, Done done) {
+    added.push_back(std::move(picture));
+    platform::SaveOutcome outcome{true, {"/home/tester/Pictures/Facewright/picture.png", ""}};
+    if (writeFails)
+        outcome = {false, *writeFails};
+    clock_.callAt(clock_.now(), [outcome, done = std::move(done)] {
+        if (done)
+            done(outcome);
+    });
+}
+
 const render::Image& FakeGallery::image(std::size_t n) const {
     return platform::RenderedPicture::of(*added.at(n));
 }

@@ -104,22 +104,28 @@ class FakeRandom : public stage::RandomSource {
 };
 
 // Keeps every picture added. The harness's pictures come from the render-backed capture, so
-// tests can look at their pixels.
+// tests can look at their pixels. Each outcome comes on the clock's next turn, as a write on
+// another thread would: saved, unless `writeFails` says why not.
 class FakeGallery : public platform::PhotoGallery {
   public:
+    explicit FakeGallery(stage::Scheduler& clock) : clock_(clock) {}
     bool supportsAddingImages() override {
         ++supportQueries;
         return supported;
     }
-    void addImage(std::unique_ptr<platform::Picture> picture) override {
-        added.push_back(std::move(picture));
-    }
+    std::optional<platform::SaveProblem> whyNotSupported() override { return problem; }
+    void addImage(std::unique_ptr<platform::Picture> picture, Done done) override;
     // The pixels of the picture added `n`th (from 0).
     const render::Image& image(std::size_t n) const;
 
     bool supported = true;
     int supportQueries = 0;
+    std::optional<platform::SaveProblem> problem;     // what whyNotSupported answers
+    std::optional<platform::SaveProblem> writeFails;  // the next writes fail so
     std::vector<std::unique_ptr<platform::Picture>> added;
+
+  private:
+    stage::Scheduler& clock_;
 };
 
 // Storage permission as a test scripts it: while `failRequests` is set a request fails at once;
@@ -144,6 +150,22 @@ class FakeStoragePermission : public platform::StoragePermission {
     std::vector<std::weak_ptr<Listener>> waiting_;
 };
 
+// The real, render-backed capture, so pictures have the screen's pixels, that also keeps the
+// words every box was given.
+class FakeCapture : public platform::ScreenCapture {
+  public:
+    std::unique_ptr<platform::Picture> capture(const stage::DisplayObject& root, const stage::Rect& area,
+                                               std::uint32_t background) override {
+        return real.capture(root, area, background);
+    }
+    stage::GraphicPtr text(std::string_view words, const platform::TextStyle& style) override {
+        texts.emplace_back(words);
+        return real.text(words, style);
+    }
+    platform::RenderCapture real;
+    std::vector<std::string> texts;
+};
+
 // Every service faked, with a virtual clock and a seeded random source.
 struct FakeServices {
     FakeStoreProvider stores;
@@ -154,9 +176,9 @@ struct FakeServices {
     FakeLog log;
     stage::Scheduler clock;
     FakeRandom random;
-    FakeGallery gallery;
+    FakeGallery gallery{clock};
     FakeStoragePermission permissions;
-    platform::RenderCapture capture;  // the real one: pictures have the screen's pixels
+    FakeCapture capture;
 
     platform::Services services() {
         return {&stores, &urls, &audio, &ads, &app, &log, &clock, &random, &gallery, &permissions, &capture};

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string>
 #include <system_error>
 #include <vector>
 
@@ -29,7 +30,84 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
+// Closes the descriptor however the write ends.
+struct Descriptor {
+    int fd = -1;
+    ~Descriptor() {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+bool flushFolder(const std::filesystem::path& folder) {
+    Descriptor dir{::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    return dir.fd >= 0 && ::fsync(dir.fd) == 0;
+}
+
+// Gives the written file `fd` the first free name; EEXIST moves on to the next number.
+NewFile nameTheFile(const std::filesystem::path& folder, const std::function<std::string(int n)>& nameFor,
+                    int maxNumber, const std::function<int(const std::filesystem::path&)>& link) {
+    for (int n = 1; n <= maxNumber; ++n) {
+        const std::filesystem::path target = folder / nameFor(n);
+        if (link(target) == 0)
+            return {target, {}};
+        if (errno != EEXIST)
+            return {{}, std::strerror(errno)};
+    }
+    return {{}, "more than " + std::to_string(maxNumber) + " pictures were saved in one second"};
+}
+
 }  // namespace
+
+NewFile writeNewFile(const std::filesystem::path& folder, const std::function<std::string(int n)>& nameFor,
+                     int maxNumber, std::string_view bytes) {
+    // An unnamed file vanishes by itself if the program dies before it is named.
+    Descriptor file{::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666)};
+    std::filesystem::path temporary;
+    if (file.fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+        // A file system without unnamed files: a temporary of a name no one else picks.
+        for (unsigned attempt = 0; file.fd < 0 && attempt < 100; ++attempt) {
+            temporary = folder / (temporaryPrefix(nameFor(1)) + std::to_string(::getpid()) + "-" +
+                                  std::to_string(attempt));
+            file.fd = ::open(temporary.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
+            if (file.fd < 0 && errno != EEXIST)
+                break;
+        }
+    }
+    if (file.fd < 0)
+        return {{}, std::strerror(errno)};
+    auto failed = [&] {
+        const int error = errno;
+        if (!temporary.empty())
+            ::unlink(temporary.c_str());
+        return NewFile{{}, std::strerror(error)};
+    };
+    if (!writeAll(file.fd, bytes) || ::fsync(file.fd) != 0)
+        return failed();
+
+    NewFile named;
+    if (temporary.empty()) {
+        const std::string self = "/proc/self/fd/" + std::to_string(file.fd);
+        named = nameTheFile(folder, nameFor, maxNumber, [&](const std::filesystem::path& target) {
+            return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, target.c_str(), AT_SYMLINK_FOLLOW);
+        });
+    } else {
+        named = nameTheFile(folder, nameFor, maxNumber, [&](const std::filesystem::path& target) {
+            return ::link(temporary.c_str(), target.c_str());
+        });
+        ::unlink(temporary.c_str());
+    }
+    const int closed = ::close(file.fd);
+    file.fd = -1;
+    if (named.path.empty())
+        return named;
+    if (closed != 0 || !flushFolder(folder)) {
+        const int error = errno;
+        ::unlink(named.path.c_str());
+        return {{}, std::strerror(error)};
+    }
+    return named;
+}
 
 std::string temporaryPrefix(const std::filesystem::path& file) {
     return file.filename().string() + ".tmp-";

@@ -61,7 +61,7 @@ DesktopStoragePermission::DesktopStoragePermission(std::filesystem::path documen
     : documents_(std::move(documentsFolder)), gallery_(gallery), scheduler_(scheduler), log_(log) {}
 
 std::filesystem::path DesktopStoragePermission::defaultDocumentsFolder() {
-    return userDirectory("DOCUMENTS", "Documents");
+    return documentsFolder();
 }
 
 std::unique_ptr<FileReference> DesktopStoragePermission::documentsFile(const std::string& name) {

@@ -143,14 +143,8 @@ JsonStoreProvider::JsonStoreProvider(std::filesystem::path folder, DebugLog& log
     : folder_(std::move(folder)), log_(log) {}
 
 std::filesystem::path JsonStoreProvider::defaultFolder() {
-    std::filesystem::path base = absoluteFromEnvironment("XDG_DATA_HOME");
-    if (base.empty()) {
-        auto home = homeFolder();
-        if (home.empty())
-            return {};
-        base = home / ".local" / "share";
-    }
-    return base / "facewright";
+    std::filesystem::path base = userDataFolder();
+    return base.empty() ? base : base / "facewright";
 }
 
 std::unique_ptr<KeyValueStore> JsonStoreProvider::open(const std::string& name) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/ScreenCapture.h"
 #include "render/Image.h"
@@ -28,12 +30,17 @@ class RenderedPicture final : public Picture {
 class RenderCapture final : public ScreenCapture {
   public:
     // `cache`, when given, lends the window's rasters so a capture need not draw every drawing
-    // again; it must outlive the capture.
+    // again; it must outlive the capture, and is used only on the UI thread.
     explicit RenderCapture(render::RasterCache* cache = nullptr) : cache_(cache) {}
+    void lendCache(render::RasterCache* cache) { cache_ = cache; }
 
-    std::unique_ptr<Picture> render(const stage::DisplayObject& root, int width, int height) override;
-    std::unique_ptr<Picture> blank(int width, int height) override;
-    void copy(const Picture& from, const stage::Rect& area, Picture& to) override;
+    std::unique_ptr<Picture> capture(const stage::DisplayObject& root, const stage::Rect& area,
+                                     std::uint32_t background) override;
+    stage::GraphicPtr text(std::string_view text, const TextStyle& style) override;
+
+    // The lines `text` is set in: words kept whole where they fit, a long path broken after a
+    // '/', anything longer cut where the line is full. Exposed for tests.
+    static std::vector<std::string> wrap(std::string_view text, const TextStyle& style);
 
   private:
     render::RasterCache* cache_;

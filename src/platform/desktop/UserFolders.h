@@ -1,30 +1,16 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <string>
-#include <string_view>
 
 namespace fw::platform {
 
-// The value of an environment variable as a path, or empty when it is unset, empty or relative
-// (the XDG rules ignore relative values).
-std::filesystem::path absoluteFromEnvironment(const char* variable);
-
-// $HOME, else the home folder of the user's account; empty when neither is known.
-std::filesystem::path homeFolder();
-
-// The folder `xdg-user-dir <key>` names ("PICTURES", "DOCUMENTS"), found the way that program
-// finds it but without running it: XDG_<key>_DIR in $XDG_CONFIG_HOME/user-dirs.dirs (default
-// ~/.config/user-dirs.dirs). When the file or the entry is missing, home / `fallback`. Empty when
-// no home folder is known.
-std::filesystem::path userDirectory(std::string_view key, std::string_view fallback);
-
-// The entry XDG_<key>_DIR of a user-dirs.dirs text: a line `XDG_<key>_DIR="$HOME/sub"` (relative
-// to `home`) or `XDG_<key>_DIR="/absolute"`, with \-escapes inside the quotes. The last valid
-// line wins; a value in any other form is ignored, as xdg-user-dir ignores it.
-std::optional<std::filesystem::path> userDirsEntry(std::string_view text, std::string_view key,
-                                                   const std::filesystem::path& home);
+// The user's folders as GLib finds them (XDG base and user directories): the pictures and
+// documents folders (~/Pictures and ~/Documents where user-dirs.dirs names none) and the data
+// folder (~/.local/share by default). Empty when not even a home folder is known.
+std::filesystem::path picturesFolder();
+std::filesystem::path documentsFolder();
+std::filesystem::path userDataFolder();
 
 // An absolute path as a file URL: "file://" followed by the path, every byte other than
 // unreserved characters and '/' percent-encoded.
