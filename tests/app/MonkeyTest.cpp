@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <exception>
 #include <memory>
 #include <random>
 #include <set>
@@ -74,9 +75,18 @@ class Monkey {
 
     // Runs `events` events; stops at the first broken promise and reports it with the seed.
     void run(std::uint64_t events) {
+        // First, so that a crash too shows how to repeat the run.
+        std::printf("monkey seed %llu, %llu events\n", static_cast<unsigned long long>(seed_),
+                    static_cast<unsigned long long>(events));
+        std::fflush(stdout);
         for (event_ = 0; event_ < events; ++event_) {
             int clicksBefore = clicks();
-            int expected = step();
+            int expected = 0;
+            try {
+                expected = step();
+            } catch (const std::exception& e) {
+                return fail(std::string("threw: ") + e.what());
+            }
             int made = clicks() - clicksBefore;
             if (made != expected)
                 return fail("made " + std::to_string(made) + " click sounds, expected " +
@@ -84,8 +94,7 @@ class Monkey {
             if (std::string fault = layerFault(); !fault.empty())
                 return fail(fault);
         }
-        std::printf("monkey seed %llu: %llu events, %d presses, %zu controls pressed, %d clicks, editor %s\n",
-                    static_cast<unsigned long long>(seed_), static_cast<unsigned long long>(events), presses_,
+        std::printf("monkey: %d presses, %zu controls pressed, %d click sounds, editor %s\n", presses_,
                     controlsPressed_.size(), clicks(), app_->root().hasAvatar() ? "reached" : "not reached");
     }
 
@@ -236,6 +245,8 @@ class Monkey {
         note(grant ? "storage permission granted" : "storage permission denied");
         app_->fakes().permissions.answer(grant ? platform::PermissionStatus::Granted
                                                : platform::PermissionStatus::Denied);
+        // The pictures are not looked at, and a long run would keep them all.
+        app_->fakes().gallery.added.clear();
     }
 
     // Empty when every layer shows one of its own frames and reports it; else what is wrong.
