@@ -80,14 +80,14 @@ class Monkey {
                     static_cast<unsigned long long>(events));
         std::fflush(stdout);
         for (event_ = 0; event_ < events; ++event_) {
-            int clicksBefore = clicks();
+            std::size_t playsBefore = app_->fakes().audio.plays.size();
             int expected = 0;
             try {
                 expected = step();
             } catch (const std::exception& e) {
                 return fail(std::string("threw: ") + e.what());
             }
-            int made = clicks() - clicksBefore;
+            int made = clicksSince(playsBefore);
             if (made != expected)
                 return fail("made " + std::to_string(made) + " click sounds, expected " +
                             std::to_string(expected));
@@ -111,7 +111,12 @@ class Monkey {
     double uniform(double low, double high) {
         return std::uniform_real_distribution<double>(low, high)(random_);
     }
-    int clicks() const { return app_->fakes().audio.playsOf(kClick); }
+    int clicks() const { return clicksSince(0); }
+    int clicksSince(std::size_t play) const {
+        const auto& plays = app_->fakes().audio.plays;
+        return static_cast<int>(std::count_if(plays.begin() + static_cast<std::ptrdiff_t>(play), plays.end(),
+                                              [](const FakeAudio::Play& p) { return p.asset == kClick; }));
+    }
     stage::Stage& stage() { return app_->stage(); }
 
     // One random event, noted for the report; returns the click sounds it must make.
