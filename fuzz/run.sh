@@ -3,6 +3,9 @@
 #   fuzz/run.sh [seconds per target, default 30]
 # Inputs found to break a target are written to build/fuzz/findings/<target>/; a finding fails
 # the run. Each target starts from its seeds in fuzz/corpus/ and a scratch corpus under build/.
+# The manifest seeds areyousurebox.json and Character.Hats1.json are those symbols with all they
+# are built from, cut out of the generated library.json; nul-then-zeros.json, number-overflow.json
+# and the store's nul-then-garbage.json are inputs that once broke their readers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
