@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building, testing and running Facewright need.
 # Only missing packages are installed; sudo is used when not running as root.
+#   scripts/install-deps.sh [fuzz]   with "fuzz", also clang and its libFuzzer runtime
 set -euo pipefail
 
 packages=(
@@ -13,6 +14,7 @@ packages=(
   # end-to-end tests: a real X server, real clicks, real screenshots
   xvfb xdotool imagemagick x11-utils
 )
+[ "${1:-}" = fuzz ] && packages+=(clang libclang-rt-dev)
 
 missing=()
 for p in "${packages[@]}"; do

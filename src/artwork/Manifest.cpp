@@ -284,7 +284,7 @@ json parseJson(std::string_view text, const std::string& file) {
     json doc;
     try {
         doc = json::parse(text.begin(), text.end(), watch);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // a number too large to hold comes as out_of_range
         // Drop the library's "[json.exception.parse_error.101] " prefix; keep the position.
         std::string what = e.what();
         auto start = what.find("] ");
@@ -299,6 +299,9 @@ json parseJson(std::string_view text, const std::string& file) {
 }  // namespace
 
 Manifest parseManifest(std::string_view text, const std::string& fileName) {
+    // The parser takes a NUL for the end of the text and would ignore whatever follows it.
+    if (auto nul = text.find('\0'); nul != std::string_view::npos)
+        throw LoadError(fileName, "malformed JSON: a NUL byte at offset " + std::to_string(nul));
     json doc = parseJson(text, fileName);
     Fields top(fileName, "", doc);
     top.allowOnly({"format", "frameRate", "symbols"});

@@ -82,6 +82,10 @@ TEST_F(platform_JsonStore, AnUnreadableRecordCountsAsAbsentAndIsKeptAsideAndLogg
         {"too large", R"({"consentPicked": 4294967296})"},
         {"too small", R"({"consentPicked": -2147483649})"},
         {"a nested object", R"({"consentPicked": {"v": 1}})"},
+        // The parser stops at a NUL as at the end of the text; what follows must not be ignored.
+        {"a valid object, a NUL and garbage", std::string("{\"consentPicked\": 1}\0garbage", 28)},
+        {"a valid object and a NUL", std::string("{\"consentPicked\": 1}\0", 21)},
+        {"a valid object and garbage", R"({"consentPicked": 1} garbage)"},
     };
     for (const auto& [what, text] : cases) {
         SCOPED_TRACE(what);

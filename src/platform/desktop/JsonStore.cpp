@@ -30,6 +30,30 @@ std::string utcStamp() {
 
 }  // namespace
 
+StoreRecord parseStoreRecord(std::string_view text) {
+    // The parser takes a NUL for the end of the text, so a valid record, a NUL and anything at
+    // all would pass; JSON text never holds a raw NUL.
+    if (text.find('\0') != std::string_view::npos)
+        return {{}, "it holds a NUL byte"};
+    nlohmann::json doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (doc.is_discarded())
+        return {{}, "it is not valid JSON"};
+    if (!doc.is_object())
+        return {{}, "it is not a JSON object"};
+    StoreRecord record;
+    for (const auto& [key, value] : doc.items()) {
+        bool fits =
+            value.is_number_integer() &&
+            (value.is_number_unsigned() ? value.get<std::uint64_t>() <= std::numeric_limits<int>::max()
+                                        : value.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                                              value.get<std::int64_t>() <= std::numeric_limits<int>::max());
+        if (!fits)
+            return {{}, "the value of \"" + key + "\" is not a whole number"};
+        record.values[key] = value.get<int>();
+    }
+    return record;
+}
+
 bool JsonFileStore::validName(const std::string& name) {
     if (name.empty() || name == "." || name == "..")
         return false;
@@ -84,23 +108,10 @@ void JsonFileStore::load() {
     if (!in || in.bad())
         return setAside("cannot read it");
 
-    nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
-    if (doc.is_discarded())
-        return setAside("it is not valid JSON");
-    if (!doc.is_object())
-        return setAside("it is not a JSON object");
-    std::map<std::string, int> values;
-    for (const auto& [key, value] : doc.items()) {
-        bool fits =
-            value.is_number_integer() &&
-            (value.is_number_unsigned() ? value.get<std::uint64_t>() <= std::numeric_limits<int>::max()
-                                        : value.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
-                                              value.get<std::int64_t>() <= std::numeric_limits<int>::max());
-        if (!fits)
-            return setAside("the value of \"" + key + "\" is not a whole number");
-        values[key] = value.get<int>();
-    }
-    values_ = std::move(values);
+    StoreRecord record = parseStoreRecord(text.str());
+    if (record.problem)
+        return setAside(*record.problem);
+    values_ = std::move(record.values);
 }
 
 void JsonFileStore::setAside(const std::string& why) {

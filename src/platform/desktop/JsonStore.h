@@ -5,11 +5,20 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/Store.h"
 #include "platform/System.h"
 
 namespace fw::platform {
+
+// The values a store file holds, or why its text is not a store record (`problem` is then set
+// and `values` empty). Pure, so it can be tried on any bytes.
+struct StoreRecord {
+    std::map<std::string, int> values;
+    std::optional<std::string> problem;
+};
+StoreRecord parseStoreRecord(std::string_view text);
 
 // A store kept as one small JSON object of integers, `<folder>/<name>.json`, e.g.
 // {"consentPicked": 1}. Every setInt rewrites the whole file atomically, so the value is on
