@@ -1,11 +1,15 @@
 #include "artwork/Library.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
 #include <system_error>
+#include <thread>
 #include <tuple>
+#include <vector>
 
 #include "artwork/Where.h"
 #include "stage/Button.h"
@@ -83,8 +87,11 @@ stage::GraphicPtr loadGraphic(const DrawingLoader& loadDrawing, const fs::path& 
 
 }  // namespace
 
-Library::Library(const fs::path& folder, DrawingLoader loadDrawing, stage::Scheduler* scheduler)
-    : folder_(absoluteFolder(folder)), scheduler_(scheduler) {
+Library::Library(const fs::path& folder, DrawingLoader loadDrawing, stage::Scheduler* scheduler,
+                 unsigned loadThreads)
+    : folder_(absoluteFolder(folder)),
+      scheduler_(scheduler),
+      loadThreads_(loadThreads != 0 ? loadThreads : defaultLoadThreads()) {
     if (!loadDrawing)
         throw std::runtime_error("fw::artwork::Library needs a drawing loader");
     const fs::path manifestPath = folder_ / "library.json";
@@ -97,20 +104,57 @@ Library::Library(const fs::path& folder, DrawingLoader loadDrawing, stage::Sched
 
 void Library::loadFiles(const DrawingLoader& loadDrawing) {
     // A file is loaded once for all the drawings that show it with the same bounds.
-    std::map<std::tuple<std::string, double, double, double, double>, stage::GraphicPtr> loaded;
+    struct Job {
+        fs::path file;
+        stage::Rect bounds;
+        std::string place;
+        stage::GraphicPtr graphic;
+        std::exception_ptr error;
+    };
+    std::vector<Job> jobs;
+    std::map<std::tuple<std::string, double, double, double, double>, std::size_t> jobOf;
+    std::vector<std::pair<Entry*, std::size_t>> users;
     for (auto& [name, entry] : symbols_) {
         const std::string place = where::symbol(name);
         if (const auto* sound = std::get_if<SoundSymbol>(&entry.symbol)) {
             openReadable(folder_ / sound->file, place);
         } else if (const auto* drawing = std::get_if<DrawingSymbol>(&entry.symbol)) {
-            const fs::path file = (folder_ / drawing->file).lexically_normal();
+            fs::path file = (folder_ / drawing->file).lexically_normal();
             const stage::Rect& b = drawing->bounds;
-            stage::GraphicPtr& graphic = loaded[{file.string(), b.x, b.y, b.width, b.height}];
-            if (!graphic)
-                graphic = loadGraphic(loadDrawing, file, b, place);
-            entry.graphic = graphic;
+            auto [it, added] = jobOf.try_emplace({file.string(), b.x, b.y, b.width, b.height}, jobs.size());
+            if (added)
+                jobs.push_back({std::move(file), b, place, nullptr, nullptr});
+            users.emplace_back(&entry, it->second);
         }
     }
+    // Parsing the drawings is most of a load, and each is independent of the others.
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i = next++; i < jobs.size(); i = next++) {
+            try {
+                jobs[i].graphic = loadGraphic(loadDrawing, jobs[i].file, jobs[i].bounds, jobs[i].place);
+            } catch (...) {
+                jobs[i].error = std::current_exception();
+            }
+        }
+    };
+    {
+        std::vector<std::jthread> helpers;
+        for (unsigned t = 1; t < std::min<std::size_t>(loadThreads_, jobs.size()); ++t)
+            helpers.emplace_back(work);
+        work();
+    }
+    // The first fault in manifest order, whichever thread met it first.
+    for (Job& job : jobs) {
+        if (job.error)
+            std::rethrow_exception(job.error);
+    }
+    for (auto [entry, job] : users)
+        entry->graphic = jobs[job].graphic;
+}
+
+unsigned Library::defaultLoadThreads() {
+    return std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
 }
 
 const Library::Entry& Library::entry(std::string_view symbol) const {

@@ -35,12 +35,17 @@ using ClipFactory = std::function<std::shared_ptr<stage::Clip>(const stage::Clip
 // as they change frames), so the library must outlive every instance; it cannot be moved.
 class Library final : public stage::SymbolFactory {
   public:
-    // Loads `folder`/library.json and every file it names, each drawing file once (per bounds).
-    // Throws LoadError, naming the file at fault and what is wrong, on the first problem found.
+    // Loads `folder`/library.json and every file it names, each drawing file once (per bounds),
+    // the drawings on `loadThreads` threads at once (0: defaultLoadThreads), so the loader must
+    // be safe to call from several threads. Throws LoadError, naming the file at fault and what
+    // is wrong, on the first problem in manifest order.
     Library(const std::filesystem::path& folder, DrawingLoader loadDrawing,
-            stage::Scheduler* scheduler = nullptr);
+            stage::Scheduler* scheduler = nullptr, unsigned loadThreads = 0);
     Library(const Library&) = delete;
     Library& operator=(const Library&) = delete;
+
+    // The machine's cores, at most 8.
+    static unsigned defaultLoadThreads();
 
     // Absolute.
     const std::filesystem::path& folder() const { return folder_; }
@@ -98,6 +103,7 @@ class Library final : public stage::SymbolFactory {
 
     std::filesystem::path folder_;
     stage::Scheduler* scheduler_;
+    unsigned loadThreads_;
     double frameRate_ = 24;
     std::map<std::string, Entry, std::less<>> symbols_;
     std::map<std::string, ClipFactory, std::less<>> links_;

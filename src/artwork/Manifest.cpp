@@ -5,9 +5,9 @@
 #include <initializer_list>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <set>
 #include <vector>
 
+#include "artwork/JsonText.h"
 #include "artwork/LoadError.h"
 #include "artwork/Where.h"
 
@@ -256,50 +256,10 @@ Symbol readSymbol(const std::string& file, const std::string& name, const json& 
     f.fail("unknown kind " + quote(kind) + " (expected clip, drawing, button or sound)");
 }
 
-// nlohmann keeps the last of two equal keys without a word; a copied symbol whose name was not
-// changed would silently replace the original, so equal keys are refused.
-json parseJson(std::string_view text, const std::string& file) {
-    std::vector<std::set<std::string>> keysPerObject;
-    std::string duplicate;
-    auto watch = [&](int, json::parse_event_t event, json& parsed) {
-        switch (event) {
-            case json::parse_event_t::object_start:
-                keysPerObject.emplace_back();
-                break;
-            case json::parse_event_t::object_end:
-                keysPerObject.pop_back();
-                break;
-            case json::parse_event_t::key:
-                if (!keysPerObject.back().insert(parsed.get<std::string>()).second && duplicate.empty()) {
-                    duplicate = parsed.get<std::string>();
-                }
-                break;
-            case json::parse_event_t::array_start:
-            case json::parse_event_t::array_end:
-            case json::parse_event_t::value:
-                break;
-        }
-        return true;
-    };
-    json doc;
-    try {
-        doc = json::parse(text.begin(), text.end(), watch);
-    } catch (const json::parse_error& e) {
-        // Drop the library's "[json.exception.parse_error.101] " prefix; keep the position.
-        std::string what = e.what();
-        auto start = what.find("] ");
-        throw LoadError(file,
-                        "malformed JSON: " + (start == std::string::npos ? what : what.substr(start + 2)));
-    }
-    if (!duplicate.empty())
-        throw LoadError(file, "malformed JSON: key " + quote(duplicate) + " appears twice");
-    return doc;
-}
-
 }  // namespace
 
 Manifest parseManifest(std::string_view text, const std::string& fileName) {
-    json doc = parseJson(text, fileName);
+    json doc = parseJsonText(text, fileName);
     Fields top(fileName, "", doc);
     top.allowOnly({"format", "frameRate", "symbols"});
     if (top.integer("format") != 1) {
