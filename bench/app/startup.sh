@@ -66,15 +66,18 @@ for i in $(seq "$runs"); do
 done
 
 python3 - "$work/runs.tsv" "${FW_BENCH_FIGURES:-}" <<'EOF'
-import json, pathlib, re, statistics, sys
+import json, pathlib, statistics, sys
 
 rows = [line.rstrip("\n").split("\t") for line in open(sys.argv[1]) if line.strip()]
 first = [float(r[0]) for r in rows]
 rss = [float(r[1]) / 1024 for r in rows]
 phases = {}
 for r in rows:
-    for name, ms in re.findall(r"([a-z][a-z ]*?) (\d+(?:\.\d+)?) ms", r[2] if len(r) > 2 else ""):
-        phases.setdefault(name.strip(), []).append(float(ms))
+    line = r[2] if len(r) > 2 else ""
+    for phase in line.removeprefix("start-up phases:").split(","):
+        name, _, rest = phase.strip().rpartition(" ")[0].rpartition(" ")
+        if name:
+            phases.setdefault(name, []).append(float(rest))
 
 total = statistics.median(first)
 print(f"startup: first frame after start, {len(first)} runs: median {total:.0f} ms "

@@ -8,8 +8,15 @@
 namespace fw::desktop {
 
 EventLoop::EventLoop(Window& window, stage::Stage& stage, stage::Scheduler& scheduler,
-                     platform::DesktopAppControl& control, platform::DebugLog& log, Clock::time_point origin)
-    : window_(window), stage_(stage), scheduler_(scheduler), control_(control), log_(log), origin_(origin) {}
+                     platform::DesktopAppControl& control, platform::DebugLog& log, Clock::time_point origin,
+                     StartupPhases& phases)
+    : window_(window),
+      stage_(stage),
+      scheduler_(scheduler),
+      control_(control),
+      log_(log),
+      origin_(origin),
+      phases_(phases) {}
 
 double EventLoop::now() const {
     return std::chrono::duration<double, std::milli>(Clock::now() - origin_).count();
@@ -108,12 +115,16 @@ void EventLoop::followWindowSize() {
 void EventLoop::draw() {
     if (stage_.stageWidth() < 1 || stage_.stageHeight() < 1)
         return;
-    auto areas = renderer_.render(stage_);
-    window_.present(renderer_.image(), areas);
-    if (!firstFrameShown_) {
-        firstFrameShown_ = true;
-        log_.line("desktop: first frame shown " + std::to_string(std::lround(now())) + " ms after start");
+    if (firstFrameShown_) {
+        auto areas = renderer_.render(stage_);
+        window_.present(renderer_.image(), areas);
+        return;
     }
+    auto areas = phases_.measure("first render", [&] { return renderer_.render(stage_); });
+    phases_.measure("present", [&] { window_.present(renderer_.image(), areas); });
+    firstFrameShown_ = true;
+    log_.line("desktop: first frame shown " + std::to_string(std::lround(now())) + " ms after start");
+    log_.line("desktop: " + phases_.line());
 }
 
 }  // namespace fw::desktop

@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "desktop/StartupPhases.h"
 #include "desktop/Window.h"
 #include "platform/System.h"
 #include "platform/desktop/DesktopAppControl.h"
@@ -19,9 +20,11 @@ class EventLoop {
   public:
     using Clock = std::chrono::steady_clock;
 
-    // `origin` is the program's start: the scheduler counts milliseconds from it.
+    // `origin` is the program's start: the scheduler counts milliseconds from it. The first frame
+    // adds its own phases to `phases` and logs them all.
     EventLoop(Window& window, stage::Stage& stage, stage::Scheduler& scheduler,
-              platform::DesktopAppControl& control, platform::DebugLog& log, Clock::time_point origin);
+              platform::DesktopAppControl& control, platform::DebugLog& log, Clock::time_point origin,
+              StartupPhases& phases);
 
     // Milliseconds since the origin.
     double now() const;
@@ -42,6 +45,7 @@ class EventLoop {
     platform::DesktopAppControl& control_;
     platform::DebugLog& log_;
     Clock::time_point origin_;
+    StartupPhases& phases_;
     render::Renderer renderer_;
     bool quit_ = false;
     bool firstFrameShown_ = false;
