@@ -1,16 +1,17 @@
 #include "artwork/Library.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <set>
 #include <stdexcept>
 #include <system_error>
 #include <thread>
 #include <tuple>
 #include <vector>
 
+#include "artwork/ParallelLoads.h"
 #include "artwork/Where.h"
 #include "stage/Button.h"
 
@@ -88,10 +89,8 @@ stage::GraphicPtr loadGraphic(const DrawingLoader& loadDrawing, const fs::path& 
 }  // namespace
 
 Library::Library(const fs::path& folder, DrawingLoader loadDrawing, stage::Scheduler* scheduler,
-                 unsigned loadThreads)
-    : folder_(absoluteFolder(folder)),
-      scheduler_(scheduler),
-      loadThreads_(loadThreads != 0 ? loadThreads : defaultLoadThreads()) {
+                 LoadOptions options)
+    : folder_(absoluteFolder(folder)), scheduler_(scheduler) {
     if (!loadDrawing)
         throw std::runtime_error("fw::artwork::Library needs a drawing loader");
     const fs::path manifestPath = folder_ / "library.json";
@@ -99,58 +98,88 @@ Library::Library(const fs::path& folder, DrawingLoader loadDrawing, stage::Sched
     frameRate_ = manifest.frameRate;
     for (auto& [name, symbol] : manifest.symbols)
         symbols_.emplace(name, Entry{std::move(symbol), nullptr});
-    loadFiles(loadDrawing);
+    startLoads(std::move(loadDrawing), options);
+    if (!options.inBackground)
+        finishLoading();
 }
 
-void Library::loadFiles(const DrawingLoader& loadDrawing) {
+Library::~Library() = default;
+
+void Library::startLoads(DrawingLoader loadDrawing, const LoadOptions& options) {
     // A file is loaded once for all the drawings that show it with the same bounds.
-    struct Job {
+    struct Load {
         fs::path file;
         stage::Rect bounds;
         std::string place;
-        stage::GraphicPtr graphic;
-        std::exception_ptr error;
     };
-    std::vector<Job> jobs;
-    std::map<std::tuple<std::string, double, double, double, double>, std::size_t> jobOf;
-    std::vector<std::pair<Entry*, std::size_t>> users;
+    std::vector<Load> loads;
+    std::map<std::tuple<std::string, double, double, double, double>, std::size_t> loadOf;
     for (auto& [name, entry] : symbols_) {
-        const std::string place = where::symbol(name);
         if (const auto* sound = std::get_if<SoundSymbol>(&entry.symbol)) {
-            openReadable(folder_ / sound->file, place);
+            openReadable(folder_ / sound->file, where::symbol(name));
         } else if (const auto* drawing = std::get_if<DrawingSymbol>(&entry.symbol)) {
             fs::path file = (folder_ / drawing->file).lexically_normal();
             const stage::Rect& b = drawing->bounds;
-            auto [it, added] = jobOf.try_emplace({file.string(), b.x, b.y, b.width, b.height}, jobs.size());
+            auto [it, added] = loadOf.try_emplace({file.string(), b.x, b.y, b.width, b.height}, loads.size());
             if (added)
-                jobs.push_back({std::move(file), b, place, nullptr, nullptr});
-            users.emplace_back(&entry, it->second);
+                loads.push_back({std::move(file), b, where::symbol(name)});
+            entry.load = it->second;
         }
     }
-    // Parsing the drawings is most of a load, and each is independent of the others.
-    std::atomic<std::size_t> next{0};
-    auto work = [&] {
-        for (std::size_t i = next++; i < jobs.size(); i = next++) {
-            try {
-                jobs[i].graphic = loadGraphic(loadDrawing, jobs[i].file, jobs[i].bounds, jobs[i].place);
-            } catch (...) {
-                jobs[i].error = std::current_exception();
-            }
+    // What the first frame shows first, then the rest in manifest order.
+    std::vector<std::size_t> order;
+    std::vector<bool> first = options.firstShown.empty() ? std::vector<bool>(loads.size(), false)
+                                                         : shownFirst(options.firstShown, loads.size());
+    for (bool pass : {true, false}) {
+        for (std::size_t i = 0; i < loads.size(); ++i) {
+            if (first[i] == pass)
+                order.push_back(i);
         }
+    }
+    const unsigned threads = options.threads != 0 ? options.threads : defaultLoadThreads();
+    loads_ = std::make_unique<ParallelLoads>(
+        std::move(order),
+        [loads = std::move(loads), loadDrawing = std::move(loadDrawing)](std::size_t i) {
+            return loadGraphic(loadDrawing, loads[i].file, loads[i].bounds, loads[i].place);
+        },
+        threads);
+}
+
+std::vector<bool> Library::shownFirst(const std::string& symbol, std::size_t loadCount) const {
+    std::vector<bool> shown(loadCount, false);
+    std::vector<const std::string*> pending{&symbol};
+    std::set<std::string_view> seen{symbol};
+    auto visit = [&](const std::string& name) {
+        if (symbols_.contains(name) && seen.insert(name).second)
+            pending.push_back(&name);
     };
-    {
-        std::vector<std::jthread> helpers;
-        for (unsigned t = 1; t < std::min<std::size_t>(loadThreads_, jobs.size()); ++t)
-            helpers.emplace_back(work);
-        work();
+    while (!pending.empty()) {
+        const Entry& e = entry(*pending.back());
+        pending.pop_back();
+        if (const auto* clip = std::get_if<ClipSymbol>(&e.symbol)) {
+            for (const auto& p : clip->timeline->placements) {
+                if (p.spans(1))
+                    visit(p.symbol);
+            }
+        } else if (const auto* button = std::get_if<ButtonSymbol>(&e.symbol)) {
+            for (const std::string* state : {&button->up, &button->over, &button->down, &button->hit})
+                visit(*state);
+        } else if (std::holds_alternative<DrawingSymbol>(e.symbol)) {
+            shown[e.load] = true;
+        }
     }
-    // The first fault in manifest order, whichever thread met it first.
-    for (Job& job : jobs) {
-        if (job.error)
-            std::rethrow_exception(job.error);
+    return shown;
+}
+
+void Library::finishLoading() {
+    if (!loads_)
+        return;
+    loads_->waitAll();
+    for (auto& [name, entry] : symbols_) {
+        if (std::holds_alternative<DrawingSymbol>(entry.symbol) && !entry.graphic)
+            entry.graphic = loads_->get(entry.load);
     }
-    for (auto [entry, job] : users)
-        entry->graphic = jobs[job].graphic;
+    loads_.reset();
 }
 
 unsigned Library::defaultLoadThreads() {
@@ -216,8 +245,12 @@ stage::DisplayObjectPtr Library::create(const std::string& symbol) {
                 throw std::runtime_error("the class linked to " + where::symbol(symbol) + " built nothing");
             return clip;
         }
-        case SymbolKind::Drawing:
-            return std::make_shared<stage::Drawing>(entry(symbol).graphic);
+        case SymbolKind::Drawing: {
+            auto it = symbols_.find(symbol);
+            if (!it->second.graphic)
+                it->second.graphic = loads_->get(it->second.load);
+            return std::make_shared<stage::Drawing>(it->second.graphic);
+        }
         case SymbolKind::Button: {
             // One after the other, so that the looks are built in a fixed order.
             const auto& button = std::get<ButtonSymbol>(def);

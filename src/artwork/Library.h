@@ -28,6 +28,20 @@ using DrawingLoader = std::function<stage::GraphicPtr(const std::filesystem::pat
 // Builds the C++ class linked to a clip symbol; the class passes the init on to stage::Clip.
 using ClipFactory = std::function<std::shared_ptr<stage::Clip>(const stage::ClipInit&)>;
 
+// How a library loads its drawings.
+struct LoadOptions {
+    // Threads that parse drawings at once (0: Library::defaultLoadThreads); the drawing loader
+    // must be safe to call from several threads.
+    unsigned threads = 0;
+    // Return once the manifest is read and checked, and go on loading the drawings on those
+    // threads, the ones that the first frame of `firstShown` shows before the others; finish
+    // with finishLoading(). Instances can be made meanwhile: each waits for the drawings it needs.
+    bool inBackground = false;
+    std::string firstShown;
+};
+
+class ParallelLoads;
+
 // The artwork library: library.json and the drawings and sounds beside it, checked in full when
 // it loads, and the factory that instantiates its symbols.
 //
@@ -35,14 +49,18 @@ using ClipFactory = std::function<std::shared_ptr<stage::Clip>(const stage::Clip
 // as they change frames), so the library must outlive every instance; it cannot be moved.
 class Library final : public stage::SymbolFactory {
   public:
-    // Loads `folder`/library.json and every file it names, each drawing file once (per bounds),
-    // the drawings on `loadThreads` threads at once (0: defaultLoadThreads), so the loader must
-    // be safe to call from several threads. Throws LoadError, naming the file at fault and what
-    // is wrong, on the first problem in manifest order.
+    // Loads `folder`/library.json and every file it names, each drawing file once (per bounds).
+    // Throws LoadError, naming the file at fault and what is wrong, on the first problem in
+    // manifest order.
     Library(const std::filesystem::path& folder, DrawingLoader loadDrawing,
-            stage::Scheduler* scheduler = nullptr, unsigned loadThreads = 0);
+            stage::Scheduler* scheduler = nullptr, LoadOptions options = {});
+    ~Library() override;
     Library(const Library&) = delete;
     Library& operator=(const Library&) = delete;
+
+    // Waits for the drawings still loading in the background, and throws LoadError for the
+    // first of them in manifest order that did not load. Does nothing once they all have.
+    void finishLoading();
 
     // The machine's cores, at most 8.
     static unsigned defaultLoadThreads();
@@ -94,19 +112,21 @@ class Library final : public stage::SymbolFactory {
     struct Entry {
         Symbol symbol;
         stage::GraphicPtr graphic;  // drawings only, shared by all instances
+        std::size_t load = 0;       // drawings only: which of loads_ makes the graphic
     };
 
     const Entry& entry(std::string_view symbol) const;
     const Symbol& definition(std::string_view symbol, SymbolKind expected) const;
     [[noreturn]] static void throwNotBuiltAs(const std::string& symbol);
-    void loadFiles(const DrawingLoader& loadDrawing);
+    void startLoads(DrawingLoader loadDrawing, const LoadOptions& options);
+    std::vector<bool> shownFirst(const std::string& symbol, std::size_t loadCount) const;
 
     std::filesystem::path folder_;
     stage::Scheduler* scheduler_;
-    unsigned loadThreads_;
     double frameRate_ = 24;
     std::map<std::string, Entry, std::less<>> symbols_;
     std::map<std::string, ClipFactory, std::less<>> links_;
+    std::unique_ptr<ParallelLoads> loads_;  // while drawings still load
 };
 
 }  // namespace fw::artwork

@@ -16,8 +16,17 @@ using where::quote;
 // One symbol that another is built from, and where the manifest names it.
 struct Reference {
     const std::string* target;
-    std::string place;
-    bool isButtonState;
+    const std::string* owner;
+    std::size_t placement;            // of a clip
+    const std::string* instanceName;  // of a clip's placement
+    const char* state = nullptr;      // of a button
+    bool isButtonState() const { return state != nullptr; }
+
+    // Spelt out only for a message.
+    std::string place() const {
+        return isButtonState() ? where::symbol(*owner) + ": state " + quote(state)
+                               : where::placement(*owner, placement, *instanceName);
+    }
 };
 
 std::vector<Reference> referencesOf(const std::string& name, const Symbol& symbol) {
@@ -25,12 +34,12 @@ std::vector<Reference> referencesOf(const std::string& name, const Symbol& symbo
     if (const auto* clip = std::get_if<ClipSymbol>(&symbol)) {
         const auto& placements = clip->timeline->placements;
         for (std::size_t i = 0; i < placements.size(); ++i) {
-            refs.push_back({&placements[i].symbol, where::placement(name, i, placements[i].name), false});
+            refs.push_back({&placements[i].symbol, &name, i, &placements[i].name});
         }
     } else if (const auto* button = std::get_if<ButtonSymbol>(&symbol)) {
         for (auto [state, target] : {std::pair{"up", &button->up}, std::pair{"over", &button->over},
                                      std::pair{"down", &button->down}, std::pair{"hit", &button->hit}}) {
-            refs.push_back({target, where::symbol(name) + ": state " + quote(state), true});
+            refs.push_back({target, &name, 0, nullptr, state});
         }
     }
     return refs;
@@ -115,14 +124,14 @@ void checkReferences(const Manifest& manifest, const std::string& fileName) {
         for (const Reference& ref : referencesOf(name, symbol)) {
             auto target = manifest.symbols.find(*ref.target);
             if (target == manifest.symbols.end()) {
-                throw LoadError(fileName, ref.place + ": unknown symbol " + quote(*ref.target));
+                throw LoadError(fileName, ref.place() + ": unknown symbol " + quote(*ref.target));
             }
             SymbolKind kind = kindOf(target->second);
-            if (kind == SymbolKind::Sound || (ref.isButtonState && kind == SymbolKind::Button)) {
+            if (kind == SymbolKind::Sound || (ref.isButtonState() && kind == SymbolKind::Button)) {
                 throw LoadError(
                     fileName,
-                    ref.place + ": symbol " + quote(*ref.target) + " is a " + kindName(kind) +
-                        (ref.isButtonState ? ", not a drawing or clip" : ", which cannot be placed"));
+                    ref.place() + ": symbol " + quote(*ref.target) + " is a " + kindName(kind) +
+                        (ref.isButtonState() ? ", not a drawing or clip" : ", which cannot be placed"));
             }
         }
     }

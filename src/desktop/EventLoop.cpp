@@ -121,6 +121,8 @@ void EventLoop::draw() {
         return;
     }
     auto areas = phases_.measure("first render", [&] { return renderer_.render(stage_); });
+    if (firstFrameGate_)
+        firstFrameGate_();
     phases_.measure("present", [&] { window_.present(renderer_.image(), areas); });
     firstFrameShown_ = true;
     log_.line("desktop: first frame shown " + std::to_string(std::lround(now())) + " ms after start");

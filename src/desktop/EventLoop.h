@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <functional>
 
 #include "desktop/StartupPhases.h"
 #include "desktop/Window.h"
@@ -29,6 +30,9 @@ class EventLoop {
     // Milliseconds since the origin.
     double now() const;
 
+    // Runs before the first frame is shown, after it is drawn; what it throws leaves run().
+    void setFirstFrameGate(std::function<void()> gate) { firstFrameGate_ = std::move(gate); }
+
     // Runs until SDL_QUIT (the window closed, a signal) or the app quits.
     void run();
 
@@ -49,6 +53,7 @@ class EventLoop {
     render::Renderer renderer_;
     bool quit_ = false;
     bool firstFrameShown_ = false;
+    std::function<void()> firstFrameGate_;
 };
 
 }  // namespace fw::desktop

@@ -2,6 +2,7 @@
 // its services and runs the event loop until the app or the window system ends it.
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <cstdio>
@@ -54,12 +55,22 @@ struct LoadedLibrary {
     desktop::StartupPhases::Clock::time_point started, finished;
 };
 
+// Returns once the manifest is read and checked; the drawings go on loading, the title's first,
+// and the first frame waits for all of them before it is shown.
 LoadedLibrary loadLibrary(const std::filesystem::path& folder, stage::Scheduler* scheduler) {
     LoadedLibrary loaded;
     loaded.started = desktop::StartupPhases::Clock::now();
-    loaded.library = std::make_unique<artwork::Library>(folder, render::loadSvgGraphic, scheduler);
+    artwork::LoadOptions options;
+    options.inBackground = true;
+    options.firstShown = "AppRoot";
+    loaded.library = std::make_unique<artwork::Library>(folder, render::loadSvgGraphic, scheduler, options);
     loaded.finished = desktop::StartupPhases::Clock::now();
     return loaded;
+}
+
+std::string libraryProblem(const std::filesystem::path& folder, const std::exception& e) {
+    return "cannot load the artwork library from " + folder.string() +
+           " (set FACEWRIGHT_ARTWORK to its folder): " + e.what();
 }
 
 int run(desktop::EventLoop::Clock::time_point origin, desktop::StartupPhases& phases,
@@ -72,12 +83,11 @@ int run(desktop::EventLoop::Clock::time_point origin, desktop::StartupPhases& ph
 
     std::unique_ptr<artwork::Library> library;
     try {
-        LoadedLibrary loaded = phases.measure("waiting for the library", [&] { return loading.get(); });
+        LoadedLibrary loaded = phases.measure("waiting for the manifest", [&] { return loading.get(); });
         library = std::move(loaded.library);
-        phases.add("library (beside the window)", loaded.started, loaded.finished);
+        phases.add("manifest (beside the window)", loaded.started, loaded.finished);
     } catch (const std::exception& e) {
-        complain("cannot load the artwork library from " + folder.string() + " (set FACEWRIGHT_ARTWORK to " +
-                 "its folder): " + e.what());
+        complain(libraryProblem(folder, e));
         return 1;
     }
 
@@ -107,10 +117,24 @@ int run(desktop::EventLoop::Clock::time_point origin, desktop::StartupPhases& ph
             items::linkClasses(*library);
             app::start(stage, *library, services);
         });
+    } catch (const artwork::LoadError& e) {
+        complain(libraryProblem(folder, e));
+        return 1;
     } catch (const std::exception& e) {
         complain(std::string("cannot start: ") + e.what());
         return 1;
     }
+    // Nothing is shown before the whole library has loaded: a damaged one stops here.
+    loop.setFirstFrameGate([&] {
+        try {
+            phases.measure("rest of the drawings", [&] { library->finishLoading(); });
+            // The manifest's parse tree and the loading threads' scratch are gone by now; give
+            // their pages back rather than carry them for the whole run.
+            malloc_trim(0);
+        } catch (const artwork::LoadError& e) {
+            throw std::runtime_error(libraryProblem(folder, e));
+        }
+    });
     loop.run();
     // Declared in this order so that the tree goes first, then the library and the services it
     // points into; the scheduler, in main, goes last.
