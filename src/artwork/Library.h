@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "artwork/LoadError.h"
 #include "artwork/Manifest.h"
@@ -42,6 +43,22 @@ struct LoadOptions {
 
 class ParallelLoads;
 
+// One step of an instance path: the child placed under `name` in the clip reached so far, on
+// its frame `frame` (0: on any frame), and on every frame up to `lastFrame` when that is later.
+struct InstanceStep {
+    std::string name;
+    int frame = 0;
+    int lastFrame = 0;
+};
+
+// An instance that code will look up by name: the path from a symbol down to it, and whether it
+// must be a clip (code drives its frames) rather than anything that can be placed.
+struct RequiredInstance {
+    std::string symbol;
+    std::vector<InstanceStep> path;
+    bool clip = false;
+};
+
 // The artwork library: library.json and the drawings and sounds beside it, checked in full when
 // it loads, and the factory that instantiates its symbols.
 //
@@ -75,6 +92,13 @@ class Library final : public stage::SymbolFactory {
     // Absolute path of a sound symbol's WAV file.
     std::filesystem::path soundFile(std::string_view symbol) const;
     const stage::Timeline& timeline(std::string_view symbol) const;
+
+    // Notes an instance the code will look up, for checkRequired.
+    void require(RequiredInstance instance);
+    // Throws LoadError naming library.json and every noted instance the artwork lacks (or has as
+    // something other than a clip where a clip is required), so that a broken artwork stops the
+    // start with one message rather than at the first press that needs the missing part.
+    void checkRequired() const;
 
     // Makes every instance of a clip symbol, wherever it is placed, an instance of a C++ class.
     // Refuses an unknown or non-clip symbol, and a second link of the same symbol.
@@ -127,6 +151,7 @@ class Library final : public stage::SymbolFactory {
     std::map<std::string, Entry, std::less<>> symbols_;
     std::map<std::string, ClipFactory, std::less<>> links_;
     std::unique_ptr<ParallelLoads> loads_;  // while drawings still load
+    std::vector<RequiredInstance> required_;
 };
 
 }  // namespace fw::artwork

@@ -153,6 +153,37 @@ TEST(artwork_Library, InTheBackgroundADamagedDrawingStopsTheLoadWhereItIsMet) {
     }
 }
 
+TEST(artwork_Library, RequiredInstancesFollowNamesFramesAndKinds) {
+    struct Case {
+        RequiredInstance instance;
+        bool found;
+    };
+    const Case cases[] = {
+        {{"Avatar", {{"Face"}, {"Eyes"}}}, true},
+        {{"Avatar", {{"Face", 1}, {"Eyes", 1}}}, true},
+        {{"Avatar", {{"Face", 2}}}, false},    // only on frame 1
+        {{"Avatar", {{"Back", 1, 2}}}, true},  // on both frames
+        {{"Avatar", {{"Face", 1, 2}}}, false},
+        {{"Avatar", {{"Okbutton", 2}}}, true},          // a button is found
+        {{"Avatar", {{"Okbutton"}}, true}, false},      // but is no clip
+        {{"Avatar", {{"Okbutton"}, {"Eyes"}}}, false},  // and has no named children
+        {{"Avatar", {{"Back"}}, true}, false},          // a drawing is no clip either
+        {{"Avatar", {{"Nose"}}}, false},
+        {{"Nobody", {{"Face"}}}, false},
+    };
+    for (const Case& c : cases) {
+        FixtureLibrary fixture;
+        auto library = fixture.load();
+        library->require(c.instance);
+        SCOPED_TRACE(c.instance.path.front().name);
+        if (c.found) {
+            EXPECT_NO_THROW(library->checkRequired());
+        } else {
+            EXPECT_THROW(library->checkRequired(), LoadError);
+        }
+    }
+}
+
 TEST(artwork_Library, AnswersQueriesAndRefusesMisuse) {
     FixtureLibrary fixture;
     auto library = fixture.load();
