@@ -74,11 +74,17 @@ fs::path absoluteFolder(const fs::path& folder) {
 
 stage::GraphicPtr loadGraphic(const DrawingLoader& loadDrawing, const fs::path& file, stage::Rect bounds,
                               const std::string& place) {
-    openReadable(file, place);
+    // The loader opens the file itself: only a missing file or a folder is told apart first, and
+    // an unreadable one once the loader has failed on it.
+    std::error_code ec;
+    fs::file_status status = fs::status(file, ec);
+    if (status.type() == fs::file_type::not_found || (!ec && !fs::is_regular_file(status)))
+        openReadable(file, place);
     stage::GraphicPtr graphic;
     try {
         graphic = loadDrawing(file, bounds);
     } catch (const std::exception& e) {
+        openReadable(file, place);
         failFile(file, place, std::string("not a usable SVG: ") + e.what());
     }
     if (!graphic)

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace fw::desktop {
 
@@ -23,6 +24,7 @@ double EventLoop::now() const {
 }
 
 void EventLoop::run() {
+    runStarted_ = Clock::now();
     followWindowSize();
     while (!quit_ && !control_.quitRequested()) {
         SDL_Event event;
@@ -45,6 +47,11 @@ void EventLoop::run() {
     }
 }
 
+void EventLoop::releaseHeldMotion() {
+    if (heldMotion_)
+        stage_.pointerMove(*std::exchange(heldMotion_, std::nullopt));
+}
+
 int EventLoop::waitTimeoutMs() const {
     if (stage_.hasDamage())
         return 0;
@@ -64,9 +71,15 @@ void EventLoop::handle(const SDL_Event& event) {
             handleWindowEvent(event.window);
             break;
         case SDL_MOUSEMOTION:
-            stage_.pointerMove(window_.toPixels(event.motion.x, event.motion.y));
+            // Over a window that shows nothing yet there is nothing to hover, and the hit test
+            // would draw a mask on this thread before the first frame: it waits for that frame.
+            if (!firstFrameShown_)
+                heldMotion_ = window_.toPixels(event.motion.x, event.motion.y);
+            else
+                stage_.pointerMove(window_.toPixels(event.motion.x, event.motion.y));
             break;
         case SDL_MOUSEBUTTONDOWN:
+            releaseHeldMotion();
             if (event.button.button == SDL_BUTTON_LEFT)
                 stage_.pointerDown(window_.toPixels(event.button.x, event.button.y));
             break;
@@ -120,6 +133,7 @@ void EventLoop::draw() {
         window_.present(renderer_.image(), areas);
         return;
     }
+    phases_.add("loop until the first draw", runStarted_);
     auto areas = phases_.measure("first render", [&] { return renderer_.render(stage_); });
     if (firstFrameGate_)
         firstFrameGate_();
@@ -127,6 +141,7 @@ void EventLoop::draw() {
     firstFrameShown_ = true;
     log_.line("desktop: first frame shown " + std::to_string(std::lround(now())) + " ms after start");
     log_.line("desktop: " + phases_.line());
+    releaseHeldMotion();
 }
 
 }  // namespace fw::desktop

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 
 #include "desktop/StartupPhases.h"
 #include "desktop/Window.h"
@@ -42,6 +43,7 @@ class EventLoop {
     void followWindowSize();
     int waitTimeoutMs() const;
     void draw();
+    void releaseHeldMotion();
 
     Window& window_;
     stage::Stage& stage_;
@@ -53,6 +55,8 @@ class EventLoop {
     render::Renderer renderer_;
     bool quit_ = false;
     bool firstFrameShown_ = false;
+    Clock::time_point runStarted_;
+    std::optional<stage::Point> heldMotion_;  // the pointer's last move before the first frame
     std::function<void()> firstFrameGate_;
 };
 
