@@ -136,19 +136,24 @@ void BM_StartupFigures(benchmark::State& state) {
                 session->root = app::start(session->stage, session->library, session->fakes.services());
                 session->renderer.render(session->stage);
             });
-        stage::DisplayObject* start = nullptr;
+        // Pressed through the pointer, as a user does: the hover that follows the click is part
+        // of the answer.
+        stage::Point centre;
         double press = medianMs(
             kRuns,
             [&] {
                 session = std::make_unique<Session>();
                 session->root = app::start(session->stage, session->library, session->fakes.services());
                 session->renderer.render(session->stage);
-                start = dynamic_cast<stage::Container*>(session->root->childByName("Firstassets"))
-                            ->childByName("Firstbutton");
+                stage::Rect r = dynamic_cast<stage::Container*>(session->root->childByName("Firstassets"))
+                                    ->childByName("Firstbutton")
+                                    ->drawnStageBounds();
+                centre = {r.x + r.width / 2, r.y + r.height / 2};
+                session->stage.pointerMove(centre);
+                session->stage.pointerDown(centre);
             },
             [&] {
-                stage::Event click(stage::EventType::Click, true);
-                start->dispatchEvent(click);
+                session->stage.pointerUp(centre);
                 session->renderer.render(session->stage);
             });
         session.reset();

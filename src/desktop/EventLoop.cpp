@@ -84,8 +84,11 @@ void EventLoop::handle(const SDL_Event& event) {
                 stage_.pointerDown(window_.toPixels(event.button.x, event.button.y));
             break;
         case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT)
+            if (event.button.button == SDL_BUTTON_LEFT) {
+                if (firstFrameShown_ && !firstClick_)
+                    firstClick_ = Clock::now();
                 stage_.pointerUp(window_.toPixels(event.button.x, event.button.y));
+            }
             break;
         default:
             break;
@@ -131,6 +134,12 @@ void EventLoop::draw() {
     if (firstFrameShown_) {
         auto areas = renderer_.render(stage_);
         window_.present(renderer_.image(), areas);
+        if (firstClick_ && !firstClickAnswered_) {
+            firstClickAnswered_ = true;
+            auto ms = std::chrono::duration<double, std::milli>(Clock::now() - *firstClick_).count();
+            log_.line("desktop: first click answered on screen " + std::to_string(std::lround(ms)) +
+                      " ms after it");
+        }
         return;
     }
     phases_.add("loop until the first draw", runStarted_);
@@ -142,6 +151,8 @@ void EventLoop::draw() {
     log_.line("desktop: first frame shown " + std::to_string(std::lround(now())) + " ms after start");
     log_.line("desktop: " + phases_.line());
     releaseHeldMotion();
+    if (afterFirstFrame_)
+        afterFirstFrame_();
 }
 
 }  // namespace fw::desktop

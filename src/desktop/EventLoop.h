@@ -33,6 +33,8 @@ class EventLoop {
 
     // Runs before the first frame is shown, after it is drawn; what it throws leaves run().
     void setFirstFrameGate(std::function<void()> gate) { firstFrameGate_ = std::move(gate); }
+    // Runs once the first frame is shown: for work that can wait until the user sees something.
+    void setAfterFirstFrame(std::function<void()> then) { afterFirstFrame_ = std::move(then); }
 
     // Runs until SDL_QUIT (the window closed, a signal) or the app quits.
     void run();
@@ -57,7 +59,11 @@ class EventLoop {
     bool firstFrameShown_ = false;
     Clock::time_point runStarted_;
     std::optional<stage::Point> heldMotion_;  // the pointer's last move before the first frame
+    // When the first click after the first frame ended, for one log line once its frame is shown.
+    std::optional<Clock::time_point> firstClick_;
+    bool firstClickAnswered_ = false;
     std::function<void()> firstFrameGate_;
+    std::function<void()> afterFirstFrame_;
 };
 
 }  // namespace fw::desktop
