@@ -212,15 +212,6 @@ bool Library::has(std::string_view symbol) const {
     return symbols_.find(symbol) != symbols_.end();
 }
 
-std::vector<std::string> Library::symbolsOf(SymbolKind kind) const {
-    std::vector<std::string> names;
-    for (const auto& [name, entry] : symbols_) {
-        if (kindOf(entry.symbol) == kind)
-            names.push_back(name);
-    }
-    return names;
-}
-
 SymbolKind Library::kind(std::string_view symbol) const {
     return kindOf(entry(symbol).symbol);
 }

@@ -87,8 +87,6 @@ class Library final : public stage::SymbolFactory {
     double frameRate() const { return frameRate_; }
 
     bool has(std::string_view symbol) const;
-    // The names of every symbol of one kind, in name order.
-    std::vector<std::string> symbolsOf(SymbolKind kind) const;
     // Misuse below (an unknown symbol, or one of the wrong kind) throws std::runtime_error.
     SymbolKind kind(std::string_view symbol) const;
     // Absolute path of a sound symbol's WAV file.

@@ -151,8 +151,6 @@ void EventLoop::draw() {
     log_.line("desktop: first frame shown " + std::to_string(std::lround(now())) + " ms after start");
     log_.line("desktop: " + phases_.line());
     releaseHeldMotion();
-    if (afterFirstFrame_)
-        afterFirstFrame_();
 }
 
 }  // namespace fw::desktop

@@ -33,8 +33,6 @@ class EventLoop {
 
     // Runs before the first frame is shown, after it is drawn; what it throws leaves run().
     void setFirstFrameGate(std::function<void()> gate) { firstFrameGate_ = std::move(gate); }
-    // Runs once the first frame is shown: for work that can wait until the user sees something.
-    void setAfterFirstFrame(std::function<void()> then) { afterFirstFrame_ = std::move(then); }
 
     // Runs until SDL_QUIT (the window closed, a signal) or the app quits.
     void run();
@@ -63,7 +61,6 @@ class EventLoop {
     std::optional<Clock::time_point> firstClick_;
     bool firstClickAnswered_ = false;
     std::function<void()> firstFrameGate_;
-    std::function<void()> afterFirstFrame_;
 };
 
 }  // namespace fw::desktop

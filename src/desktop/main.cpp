@@ -19,7 +19,6 @@
 #include "artwork/LibraryFolder.h"
 #include "colors/ColorClasses.h"
 #include "desktop/EventLoop.h"
-#include "desktop/PreparedAudio.h"
 #include "desktop/StartupPhases.h"
 #include "desktop/Window.h"
 #include "items/ItemClasses.h"
@@ -95,8 +94,7 @@ int run(desktop::EventLoop::Clock::time_point origin, desktop::StartupPhases& ph
     const auto servicesStart = desktop::StartupPhases::Clock::now();
     platform::JsonStoreProvider stores(platform::JsonStoreProvider::defaultFolder(), log);
     platform::SdlUrlOpener urls(log);
-    platform::SdlAudio sdlAudio([&](const std::string& name) { return library->soundFile(name); }, log);
-    desktop::PreparedAudio audio(sdlAudio);
+    platform::SdlAudio audio([&](const std::string& name) { return library->soundFile(name); }, log);
     platform::StandInAdConsentService ads(scheduler, log);
     platform::DesktopAppControl control;
     stage::SeededRandom random(entropySeed());
@@ -136,11 +134,6 @@ int run(desktop::EventLoop::Clock::time_point origin, desktop::StartupPhases& ph
         } catch (const artwork::LoadError& e) {
             throw std::runtime_error(libraryProblem(folder, e));
         }
-    });
-    // The sounds come with the editor; they are decoded while the title is up.
-    loop.setAfterFirstFrame([&] {
-        for (const std::string& sound : library->symbolsOf(artwork::SymbolKind::Sound))
-            audio.prepare(sound);
     });
     loop.run();
     // Declared in this order so that the tree goes first, then the library and the services it
