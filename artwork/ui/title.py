@@ -43,12 +43,14 @@ def _firstassets(lib):
         lib.drawing(f"Firstassets.Art.{part}", f"ui/title-art-{part}.svg", svg)
         children.append(place(f"Firstassets.Art.{part}"))
     start = button(lib, "Firstassets.Firstbutton", "ui/title-start", 460, 150, GREEN_BUTTON,
-                   label("Start", 76, icon=icons.play, icon_size=70, gap=18))
+                   _outlined_label("Start", 76, icon=icons.play, icon_size=70, gap=18))
     site = button(lib, "Firstassets.Linkbutton2", "ui/title-website", 330, 96, CREAM_BUTTON,
-                  label("Our website", 34, fill=COCOA, stroke=None, icon=icons.globe, icon_size=46))
+                  _outlined_label("Our website", 34, fill=COCOA, stroke=None, icon=icons.globe,
+                                  icon_size=46))
     privacy = button(lib, "Firstassets.privacyPolicyInGame_Btn", "ui/title-privacy", 330, 96,
                      CREAM_BUTTON,
-                     label("Privacy", 34, fill=COCOA, stroke=None, icon=icons.shield, icon_size=46))
+                     _outlined_label("Privacy", 34, fill=COCOA, stroke=None, icon=icons.shield,
+                                     icon_size=46))
     children += [place(start, name="Firstbutton", x=170, y=800),
                  place(site, name="Linkbutton2", x=55, y=985),
                  place(privacy, name="privacyPolicyInGame_Btn", x=415, y=985)]
@@ -81,11 +83,32 @@ def _title_art():
     return sky, confetti, name, left, right, middle
 
 
+class _Outlines:
+    """An Svg whose text() draws the glyph outlines: the title screen is the app's first frame,
+    and a drawing without <text> needs no font to be set up before it can be drawn."""
+
+    def __init__(self, svg):
+        self._svg = svg
+
+    def __getattr__(self, name):
+        return getattr(self._svg, name)
+
+    def text(self, x, y, content, size, fill="#000", anchor="middle", weight="bold", family=None,
+             stroke=None, stroke_width=0):
+        self._svg.path(glyphs.text_path(content, x, y, size, weight == "bold", anchor), fill=fill,
+                       stroke=stroke, stroke_width=stroke_width, paint_order="stroke")
+
+
 def _letters(s, x, baseline, content, size, fill, bold=True, anchor="middle", stroke=None,
              stroke_width=0):
-    """Text drawn as its glyph outlines, the outline under the fill as with SVG text."""
-    s.path(glyphs.text_path(content, x, baseline, size, bold, anchor), fill=fill, stroke=stroke,
-           stroke_width=stroke_width, paint_order="stroke")
+    _Outlines(s).text(x, baseline, content, size, fill, anchor, "bold" if bold else "normal",
+                      stroke=stroke, stroke_width=stroke_width)
+
+
+def _outlined_label(*args, **kwargs):
+    """look.label, its text drawn as outlines."""
+    draw = label(*args, **kwargs)
+    return lambda s, cx, cy, fw, fh: draw(_Outlines(s), cx, cy, fw, fh)
 
 
 def _confetti(s):
@@ -220,12 +243,12 @@ def _gdpr_menu(lib):
     y = y0 + pad + icon_h + heading_h + body_h + gap
     bw = inner
     yes = button(lib, "GDPR_Menu.optIn_Btn", "ui/consent-yes", bw, button_h, TEAL_BUTTON,
-                 label("Yes, personalise", 40))
+                 _outlined_label("Yes, personalise", 40))
     no = button(lib, "GDPR_Menu.optOut_Btn", "ui/consent-no", bw, button_h, CORAL_BUTTON,
-                label("No, thanks", 40))
+                _outlined_label("No, thanks", 40))
     link = button(lib, "GDPR_Menu.privacyPolicy_Btn", "ui/consent-policy", 380, link_h, CREAM_BUTTON,
-                  label("Privacy policy", 32, fill=COCOA, stroke=None, icon=icons.link_arrow,
-                        icon_size=40))
+                  _outlined_label("Privacy policy", 32, fill=COCOA, stroke=None,
+                                  icon=icons.link_arrow, icon_size=40))
     lib.clip("GDPR_Menu", 1, [
         place("GDPR_Menu.Card"),
         place(yes, name="optIn_Btn", x=x0 + pad, y=y),

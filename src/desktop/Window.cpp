@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -41,12 +42,15 @@ Window::Window(const char* title, platform::DebugLog& log) : log_(log) {
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_)
         fail("cannot open the window");
-    // Made now, while the library may still be loading, rather than on the first frame.
-    if (!SDL_GetWindowSurface(window_)) {
+    // Made now, while the library may still be loading, rather than on the first frame; the
+    // fill touches its pages, which would otherwise fault in one by one as that frame is copied.
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface) {
         std::string reason = SDL_GetError();
         SDL_DestroyWindow(window_);
         throw std::runtime_error("cannot make the window's surface: " + reason);
     }
+    SDL_FillRect(surface, nullptr, 0);
     handCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
 }
 
@@ -80,8 +84,17 @@ void Window::copy(const render::Image& image, SDL_Surface* surface, const render
     auto* target = static_cast<std::uint8_t*>(surface->pixels) +
                    static_cast<std::ptrdiff_t>(area.y) * surface->pitch +
                    static_cast<std::ptrdiff_t>(area.x) * 4;
+    const SDL_PixelFormat& format = *surface->format;
+    if (format.BytesPerPixel == 4 && format.Rmask == 0xFF0000 && format.Gmask == 0xFF00 &&
+        format.Bmask == 0xFF) {
+        const std::size_t bytes = static_cast<std::size_t>(area.width) * 4;
+        for (int y = 0; y < area.height; ++y)
+            std::memcpy(target + static_cast<std::ptrdiff_t>(y) * surface->pitch,
+                        image.row(area.y + y) + area.x, bytes);
+        return;
+    }
     if (SDL_ConvertPixels(area.width, area.height, SDL_PIXELFORMAT_ARGB8888, image.row(area.y) + area.x,
-                          pitch, surface->format->format, target, surface->pitch) != 0) {
+                          pitch, format.format, target, surface->pitch) != 0) {
         log_.line(std::string("desktop: cannot copy into the window: ") + SDL_GetError());
     }
 }
