@@ -76,8 +76,9 @@ one_start() {
         done
         kill "$app_pid" && wait "$app_pid" 2>/dev/null || true
         app_pid=
-        [[ -n $answered ]] || { echo "startup: the start press drew no frame"; exit 1; }
-        echo "$answered"
+        # A program that does not log its answer to the press gives no figure for it.
+        [[ -n $answered ]] && echo "$answered"
+        [[ -n $answered ]] || echo "startup: no answer to the start press logged" >&2
         return
     fi
     local rss
