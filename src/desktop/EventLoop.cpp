@@ -112,6 +112,7 @@ void EventLoop::handleWindowEvent(const SDL_WindowEvent& event) {
             stage_.setFocus(false);
             break;
         case SDL_WINDOWEVENT_LEAVE:
+            heldMotion_.reset();
             stage_.pointerLeave();
             break;
         default:
