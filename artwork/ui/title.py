@@ -10,10 +10,9 @@ import math
 from fwart.library import place
 from fwart.svg import Svg
 
-from . import icons, metrics
+from . import glyphs, icons, metrics
 from .look import (BERRY, CORAL, COCOA, CREAM_BUTTON, GREEN_BUTTON, HAIR, LILAC, MINT,
-                   OUTLINE, SKIN, SKY, SUN, TEAL_BUTTON, CORAL_BUTTON, button, card, label,
-                   paragraph, text)
+                   OUTLINE, SKIN, SKY, SUN, TEAL_BUTTON, CORAL_BUTTON, button, card, label)
 
 WIDTH, HEIGHT = 800, 1110
 APP_NAME = "Facewright"
@@ -33,16 +32,25 @@ def build(lib):
 
 
 # -- title art -----------------------------------------------------------------------------------
+# The art is in parts, back to front, so that the first frame draws them at once on several
+# threads rather than one large drawing on one; each is cropped to what it draws.
+TITLE_PARTS = ("sky", "confetti", "name", "badge-left", "badge-right", "badge-middle")
+
+
 def _firstassets(lib):
-    lib.drawing("Firstassets.Art", "ui/title-art.svg", _title_art())
-    children = [place("Firstassets.Art")]
+    children = []
+    for part, svg in zip(TITLE_PARTS, _title_art()):
+        lib.drawing(f"Firstassets.Art.{part}", f"ui/title-art-{part}.svg", svg)
+        children.append(place(f"Firstassets.Art.{part}"))
     start = button(lib, "Firstassets.Firstbutton", "ui/title-start", 460, 150, GREEN_BUTTON,
-                   label("Start", 76, icon=icons.play, icon_size=70, gap=18))
+                   _outlined_label("Start", 76, icon=icons.play, icon_size=70, gap=18))
     site = button(lib, "Firstassets.Linkbutton2", "ui/title-website", 330, 96, CREAM_BUTTON,
-                  label("Our website", 34, fill=COCOA, stroke=None, icon=icons.globe, icon_size=46))
+                  _outlined_label("Our website", 34, fill=COCOA, stroke=None, icon=icons.globe,
+                                  icon_size=46))
     privacy = button(lib, "Firstassets.privacyPolicyInGame_Btn", "ui/title-privacy", 330, 96,
                      CREAM_BUTTON,
-                     label("Privacy", 34, fill=COCOA, stroke=None, icon=icons.shield, icon_size=46))
+                     _outlined_label("Privacy", 34, fill=COCOA, stroke=None, icon=icons.shield,
+                                     icon_size=46))
     children += [place(start, name="Firstbutton", x=170, y=800),
                  place(site, name="Linkbutton2", x=55, y=985),
                  place(privacy, name="privacyPolicyInGame_Btn", x=415, y=985)]
@@ -50,26 +58,57 @@ def _firstassets(lib):
 
 
 def _title_art():
-    s = Svg(WIDTH, HEIGHT)
-    s.rect(0, 0, WIDTH, HEIGHT, fill=s.gradient("title-sky", [(0, "#FFE9C7", 1), (1, "#F8AE66", 1)]))
+    sky = Svg(WIDTH, HEIGHT)
+    sky.rect(0, 0, WIDTH, HEIGHT, fill=sky.gradient("title-sky", [(0, "#FFE9C7", 1), (1, "#F8AE66", 1)]))
     # A slow sunburst behind the avatars.
     cx, cy, reach = 400, 560, 900
     for i in range(0, 24, 2):
         a0, a1 = math.radians(i * 15), math.radians(i * 15 + 15)
-        s.path(f"M{cx} {cy} L{cx + reach * math.cos(a0):.1f} {cy + reach * math.sin(a0):.1f} "
-               f"L{cx + reach * math.cos(a1):.1f} {cy + reach * math.sin(a1):.1f} Z",
-               fill="#ffffff", opacity=0.16)
-    s.circle(cx, cy, 250, fill="#ffffff", opacity=0.18)
-    _confetti(s)
-    _title_word(s, 400, 200, 112)
-    _ribbon(s, 400, 268, TAGLINE)
-    _badge(s, 170, 615, 112, ring=LILAC, skin=SKIN[2], hair_colour=HAIR[2], style="curly",
+        sky.path(f"M{cx} {cy} L{cx + reach * math.cos(a0):.1f} {cy + reach * math.sin(a0):.1f} "
+                 f"L{cx + reach * math.cos(a1):.1f} {cy + reach * math.sin(a1):.1f} Z",
+                 fill="#ffffff", fill_opacity=0.16)
+    sky.circle(cx, cy, 250, fill="#ffffff", fill_opacity=0.18)
+    confetti = Svg(WIDTH, HEIGHT)
+    _confetti(confetti)
+    name = Svg(WIDTH, HEIGHT)
+    _title_word(name, 400, 200, 112)
+    _ribbon(name, 400, 268, TAGLINE)
+    left, right, middle = Svg(WIDTH, HEIGHT), Svg(WIDTH, HEIGHT), Svg(WIDTH, HEIGHT)
+    _badge(left, 170, 615, 112, ring=LILAC, skin=SKIN[2], hair_colour=HAIR[2], style="curly",
            extra="glasses", shirt=SUN)
-    _badge(s, 630, 615, 112, ring=MINT, skin=SKIN[0], hair_colour=HAIR[1], style="swoop",
+    _badge(right, 630, 615, 112, ring=MINT, skin=SKIN[0], hair_colour=HAIR[1], style="swoop",
            extra="cat", shirt=BERRY)
-    _badge(s, 400, 560, 168, ring=SKY, skin=SKIN[1], hair_colour=HAIR[3], style="bob",
+    _badge(middle, 400, 560, 168, ring=SKY, skin=SKIN[1], hair_colour=HAIR[3], style="bob",
            extra="bow", shirt=LILAC)
-    return s
+    return sky, confetti, name, left, right, middle
+
+
+class _Outlines:
+    """An Svg whose text() draws the glyph outlines: the title screen is the app's first frame,
+    and a drawing without <text> needs no font to be set up before it can be drawn."""
+
+    def __init__(self, svg):
+        self._svg = svg
+
+    def __getattr__(self, name):
+        return getattr(self._svg, name)
+
+    def text(self, x, y, content, size, fill="#000", anchor="middle", weight="bold", family=None,
+             stroke=None, stroke_width=0):
+        self._svg.path(glyphs.text_path(content, x, y, size, weight == "bold", anchor), fill=fill,
+                       stroke=stroke, stroke_width=stroke_width, paint_order="stroke")
+
+
+def _letters(s, x, baseline, content, size, fill, bold=True, anchor="middle", stroke=None,
+             stroke_width=0):
+    _Outlines(s).text(x, baseline, content, size, fill, anchor, "bold" if bold else "normal",
+                      stroke=stroke, stroke_width=stroke_width)
+
+
+def _outlined_label(*args, **kwargs):
+    """look.label, its text drawn as outlines."""
+    draw = label(*args, **kwargs)
+    return lambda s, cx, cy, fw, fh: draw(_Outlines(s), cx, cy, fw, fh)
 
 
 def _confetti(s):
@@ -94,8 +133,8 @@ def _title_word(s, cx, baseline, size):
         lx = x
         for i, ch in enumerate(APP_NAME):
             fill = colour or colours[i % len(colours)]
-            s.text(lx + dx, baseline + dy, ch, size, fill=fill, anchor="start", stroke=stroke,
-                   stroke_width=16 if stroke else 0)
+            _letters(s, lx + dx, baseline + dy, ch, size, fill, anchor="start", stroke=stroke,
+                     stroke_width=16 if stroke else 0)
             lx += metrics.BOLD[ord(ch)] * size
     # A glint on the first letter.
     s.path(icons.sparkle_path(x + 8, baseline - size * 0.72, 16), fill="#ffffff")
@@ -114,13 +153,13 @@ def _ribbon(s, cx, cy, content):
                fill="#B8445A", stroke=COCOA, stroke_width=OUTLINE)
     s.path(f"M{x0} {y0} Q{cx} {y0 - 10} {x1} {y0} L{x1} {y0 + h} Q{cx} {y0 + h - 10} {x0} {y0 + h} Z",
            fill=BERRY, stroke=COCOA, stroke_width=OUTLINE)
-    s.text(cx, cy + size * 0.3, content, size, fill="#ffffff", stroke=COCOA, stroke_width=5)
+    _letters(s, cx, cy + size * 0.3, content, size, "#ffffff", stroke=COCOA, stroke_width=5)
 
 
 def _badge(s, cx, cy, r, ring, skin, hair_colour, style, extra, shirt):
     """A round portrait of a cartoon avatar, drawn in a 200-unit circle centred on (0, 0)."""
     with s.group(translate=(cx, cy), scale=(r / 100.0, r / 100.0)) as g:
-        g.circle(0, 6, 100, fill=COCOA, opacity=0.25)
+        g.circle(0, 6, 100, fill=COCOA, fill_opacity=0.25)
         g.circle(0, 0, 100, fill="#ffffff", stroke=COCOA, stroke_width=5)
         g.circle(0, 0, 88, fill=ring, stroke=COCOA, stroke_width=3)
         if style == "bob":
@@ -145,7 +184,7 @@ def _badge(s, cx, cy, r, ring, skin, hair_colour, style, extra, shirt):
         for sign in (-1, 1):
             g.ellipse(sign * 17, -2, 6.5, 8.5, fill=COCOA)
             g.circle(sign * 17 + 2.5, -5, 2.3, fill="#ffffff")
-            g.circle(sign * 29, 15, 8, fill="#F59AA0", opacity=0.8)
+            g.circle(sign * 29, 15, 8, fill="#F59AA0", fill_opacity=0.8)
             g.path(f"M{sign * 10} -19 Q{sign * 18} -25 {sign * 26} -20", stroke=COCOA, stroke_width=3.5)
         g.path("M-15 16 Q0 36 15 16 Z", fill="#C0444F", stroke=COCOA, stroke_width=3.5)
         if extra == "glasses":
@@ -187,26 +226,29 @@ def _gdpr_menu(lib):
     x0, y0 = (WIDTH - card_w) / 2, round((HEIGHT - card_h) / 2)
 
     s = Svg(WIDTH, HEIGHT)
-    s.rect(0, 0, WIDTH, HEIGHT, fill=COCOA, opacity=0.62)
+    s.rect(0, 0, WIDTH, HEIGHT, fill=COCOA, fill_opacity=0.62)
     card(s, x0, y0, card_w, card_h)
     y = y0 + pad
     icons.shield(s, WIDTH / 2, y + icon_h / 2, icon_h)
     y += icon_h + heading_h - 16
-    text(s, WIDTH / 2, y, CONSENT_HEADING, 50, max_width=inner)
+    _letters(s, WIDTH / 2, y, CONSENT_HEADING, metrics.fit_size(CONSENT_HEADING, 50, inner), COCOA)
     y += 16 + body_size * 1.2
     for para in CONSENT_TEXT.split("\n"):
-        y = paragraph(s, WIDTH / 2, y, para, body_size, inner, leading=1.38) + gap * 0.5
+        for line in metrics.wrap(para, body_size, inner, bold=False):
+            _letters(s, WIDTH / 2, y, line, body_size, COCOA, bold=False)
+            y += body_size * 1.38
+        y += gap * 0.5
     lib.drawing("GDPR_Menu.Card", "ui/consent-card.svg", s)
 
     y = y0 + pad + icon_h + heading_h + body_h + gap
     bw = inner
     yes = button(lib, "GDPR_Menu.optIn_Btn", "ui/consent-yes", bw, button_h, TEAL_BUTTON,
-                 label("Yes, personalise", 40))
+                 _outlined_label("Yes, personalise", 40))
     no = button(lib, "GDPR_Menu.optOut_Btn", "ui/consent-no", bw, button_h, CORAL_BUTTON,
-                label("No, thanks", 40))
+                _outlined_label("No, thanks", 40))
     link = button(lib, "GDPR_Menu.privacyPolicy_Btn", "ui/consent-policy", 380, link_h, CREAM_BUTTON,
-                  label("Privacy policy", 32, fill=COCOA, stroke=None, icon=icons.link_arrow,
-                        icon_size=40))
+                  _outlined_label("Privacy policy", 32, fill=COCOA, stroke=None,
+                                  icon=icons.link_arrow, icon_size=40))
     lib.clip("GDPR_Menu", 1, [
         place("GDPR_Menu.Card"),
         place(yes, name="optIn_Btn", x=x0 + pad, y=y),

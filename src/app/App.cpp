@@ -3,11 +3,19 @@
 #include <stdexcept>
 
 #include "app/AppRoot.h"
+#include "app/Avatar.h"
 #include "app/CheckMarkClip.h"
 #include "app/SettingsPanel.h"
 #include "app/Toolbar.h"
 
 namespace fw::app {
+
+namespace {
+
+// The root's second frame, where the artwork places `Character`.
+constexpr int kEditorFrame = 2;
+
+}  // namespace
 
 void linkClasses(artwork::Library& library, const platform::Services& services) {
     library.link<AppRoot>("AppRoot", services);
@@ -20,6 +28,8 @@ void linkClasses(artwork::Library& library, const platform::Services& services) 
 std::shared_ptr<AppRoot> start(stage::Stage& stage, artwork::Library& library,
                                const platform::Services& services) {
     linkClasses(library, services);
+    Avatar::requireChildren(library, "AppRoot", kEditorFrame);
+    library.checkRequired();
     auto root = std::dynamic_pointer_cast<AppRoot>(library.create("AppRoot"));
     if (!root)
         throw std::runtime_error("artwork: the symbol \"AppRoot\" did not build the root class");

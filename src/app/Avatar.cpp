@@ -1,11 +1,30 @@
 #include "app/Avatar.h"
 
-#include <cassert>
 #include <stdexcept>
 
 #include "app/LayerCatalogue.h"
 
 namespace fw::app {
+
+namespace {
+
+// Code drives the frames of these, or reaches children through them.
+bool needsClip(Role role) {
+    return role == Role::Layer || role == Role::Slot || role == Role::TintOnly || role == Role::Container;
+}
+
+}  // namespace
+
+void Avatar::requireChildren(artwork::Library& library, const std::string& rootSymbol, int frame) {
+    for (const CatalogueRow& row : kLayerCatalogue) {
+        artwork::RequiredInstance instance{
+            rootSymbol, {{std::string(kStageName), frame}}, needsClip(row.role)};
+        if (row.in != kStageName)
+            instance.path.push_back({std::string(row.in)});
+        instance.path.push_back({std::string(row.child)});
+        library.require(std::move(instance));
+    }
+}
 
 Avatar::Avatar(stage::Clip& character) : character_(character) {
     std::string missing;
@@ -13,9 +32,7 @@ Avatar::Avatar(stage::Clip& character) : character_(character) {
         auto* parent = row.in == kStageName ? &character_ : character_.childAs<stage::Container>(row.in);
         stage::DisplayObject* node = parent ? parent->childByName(row.child) : nullptr;
         bool isClip = dynamic_cast<stage::Clip*>(node) != nullptr;
-        bool needsClip = row.role == Role::Layer || row.role == Role::Slot || row.role == Role::TintOnly ||
-                         row.role == Role::Container;
-        if (node == nullptr || (needsClip && !isClip)) {
+        if (node == nullptr || (needsClip(row.role) && !isClip)) {
             missing += (missing.empty() ? "" : ", ") + std::string(row.child);
             continue;
         }
@@ -27,7 +44,10 @@ Avatar::Avatar(stage::Clip& character) : character_(character) {
 
 stage::DisplayObject& Avatar::child(std::string_view name) const {
     auto it = children_.find(name);
-    assert(it != children_.end() && "not a child of the layer catalogue; check the instance name");
+    if (it == children_.end()) {
+        throw std::logic_error("the avatar has no layer \"" + std::string(name) +
+                               "\": not a child of the layer catalogue; check the instance name");
+    }
     return *it->second;
 }
 

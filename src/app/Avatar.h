@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "artwork/Library.h"
 #include "stage/Clip.h"
 #include "stage/ColorTransform.h"
 
@@ -19,6 +20,11 @@ class Avatar {
     // Checks that the artwork has every child of the catalogue, and throws std::runtime_error
     // naming the missing ones otherwise: a broken artwork is a start-up error, not a later crash.
     explicit Avatar(stage::Clip& character);
+
+    // Notes every child of the catalogue as an instance that `library` must have in the clip
+    // placed as `Character` on frame `frame` of `rootSymbol`, so that the library's check names
+    // all the missing ones before anything is shown.
+    static void requireChildren(artwork::Library& library, const std::string& rootSymbol, int frame);
 
     void SetVariant(std::string_view layer, int frame);
     int GetVariant(std::string_view layer) const;
@@ -36,6 +42,8 @@ class Avatar {
     void applyStartVisibility();
 
     stage::Clip& stageClip() const { return character_; }
+    // Throws std::logic_error for a name that is not in the catalogue: a caller's typo, since
+    // every child of the catalogue is checked when the avatar is made.
     stage::DisplayObject& child(std::string_view name) const;
     stage::Clip& layer(std::string_view name) const;
 

@@ -1,12 +1,17 @@
 #include "artwork/Library.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <set>
 #include <stdexcept>
 #include <system_error>
+#include <thread>
 #include <tuple>
+#include <vector>
 
+#include "artwork/ParallelLoads.h"
 #include "artwork/Where.h"
 #include "stage/Button.h"
 
@@ -69,11 +74,17 @@ fs::path absoluteFolder(const fs::path& folder) {
 
 stage::GraphicPtr loadGraphic(const DrawingLoader& loadDrawing, const fs::path& file, stage::Rect bounds,
                               const std::string& place) {
-    openReadable(file, place);
+    // The loader opens the file itself: only a missing file or a folder is told apart first, and
+    // an unreadable one once the loader has failed on it.
+    std::error_code ec;
+    fs::file_status status = fs::status(file, ec);
+    if (status.type() == fs::file_type::not_found || (!ec && !fs::is_regular_file(status)))
+        openReadable(file, place);
     stage::GraphicPtr graphic;
     try {
         graphic = loadDrawing(file, bounds);
     } catch (const std::exception& e) {
+        openReadable(file, place);
         failFile(file, place, std::string("not a usable SVG: ") + e.what());
     }
     if (!graphic)
@@ -83,7 +94,8 @@ stage::GraphicPtr loadGraphic(const DrawingLoader& loadDrawing, const fs::path& 
 
 }  // namespace
 
-Library::Library(const fs::path& folder, DrawingLoader loadDrawing, stage::Scheduler* scheduler)
+Library::Library(const fs::path& folder, DrawingLoader loadDrawing, stage::Scheduler* scheduler,
+                 LoadOptions options)
     : folder_(absoluteFolder(folder)), scheduler_(scheduler) {
     if (!loadDrawing)
         throw std::runtime_error("fw::artwork::Library needs a drawing loader");
@@ -92,25 +104,92 @@ Library::Library(const fs::path& folder, DrawingLoader loadDrawing, stage::Sched
     frameRate_ = manifest.frameRate;
     for (auto& [name, symbol] : manifest.symbols)
         symbols_.emplace(name, Entry{std::move(symbol), nullptr});
-    loadFiles(loadDrawing);
+    startLoads(std::move(loadDrawing), options);
+    if (!options.inBackground)
+        finishLoading();
 }
 
-void Library::loadFiles(const DrawingLoader& loadDrawing) {
+Library::~Library() = default;
+
+void Library::startLoads(DrawingLoader loadDrawing, const LoadOptions& options) {
     // A file is loaded once for all the drawings that show it with the same bounds.
-    std::map<std::tuple<std::string, double, double, double, double>, stage::GraphicPtr> loaded;
+    struct Load {
+        fs::path file;
+        stage::Rect bounds;
+        std::string place;
+    };
+    std::vector<Load> loads;
+    std::map<std::tuple<std::string, double, double, double, double>, std::size_t> loadOf;
     for (auto& [name, entry] : symbols_) {
-        const std::string place = where::symbol(name);
         if (const auto* sound = std::get_if<SoundSymbol>(&entry.symbol)) {
-            openReadable(folder_ / sound->file, place);
+            openReadable(folder_ / sound->file, where::symbol(name));
         } else if (const auto* drawing = std::get_if<DrawingSymbol>(&entry.symbol)) {
-            const fs::path file = (folder_ / drawing->file).lexically_normal();
+            fs::path file = (folder_ / drawing->file).lexically_normal();
             const stage::Rect& b = drawing->bounds;
-            stage::GraphicPtr& graphic = loaded[{file.string(), b.x, b.y, b.width, b.height}];
-            if (!graphic)
-                graphic = loadGraphic(loadDrawing, file, b, place);
-            entry.graphic = graphic;
+            auto [it, added] = loadOf.try_emplace({file.string(), b.x, b.y, b.width, b.height}, loads.size());
+            if (added)
+                loads.push_back({std::move(file), b, where::symbol(name)});
+            entry.load = it->second;
         }
     }
+    // What the first frame shows first, then the rest in manifest order.
+    std::vector<std::size_t> order;
+    std::vector<bool> first = options.firstShown.empty() ? std::vector<bool>(loads.size(), false)
+                                                         : shownFirst(options.firstShown, loads.size());
+    for (bool pass : {true, false}) {
+        for (std::size_t i = 0; i < loads.size(); ++i) {
+            if (first[i] == pass)
+                order.push_back(i);
+        }
+    }
+    const unsigned threads = options.threads != 0 ? options.threads : defaultLoadThreads();
+    loads_ = std::make_unique<ParallelLoads>(
+        std::move(order),
+        [loads = std::move(loads), loadDrawing = std::move(loadDrawing)](std::size_t i) {
+            return loadGraphic(loadDrawing, loads[i].file, loads[i].bounds, loads[i].place);
+        },
+        threads);
+}
+
+std::vector<bool> Library::shownFirst(const std::string& symbol, std::size_t loadCount) const {
+    std::vector<bool> shown(loadCount, false);
+    std::vector<const std::string*> pending{&symbol};
+    std::set<std::string_view> seen{symbol};
+    auto visit = [&](const std::string& name) {
+        if (symbols_.contains(name) && seen.insert(name).second)
+            pending.push_back(&name);
+    };
+    while (!pending.empty()) {
+        const Entry& e = entry(*pending.back());
+        pending.pop_back();
+        if (const auto* clip = std::get_if<ClipSymbol>(&e.symbol)) {
+            for (const auto& p : clip->timeline->placements) {
+                if (p.spans(1))
+                    visit(p.symbol);
+            }
+        } else if (const auto* button = std::get_if<ButtonSymbol>(&e.symbol)) {
+            for (const std::string* state : {&button->up, &button->over, &button->down, &button->hit})
+                visit(*state);
+        } else if (std::holds_alternative<DrawingSymbol>(e.symbol)) {
+            shown[e.load] = true;
+        }
+    }
+    return shown;
+}
+
+void Library::finishLoading() {
+    if (!loads_)
+        return;
+    loads_->waitAll();
+    for (auto& [name, entry] : symbols_) {
+        if (std::holds_alternative<DrawingSymbol>(entry.symbol) && !entry.graphic)
+            entry.graphic = loads_->get(entry.load);
+    }
+    loads_.reset();
+}
+
+unsigned Library::defaultLoadThreads() {
+    return std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
 }
 
 const Library::Entry& Library::entry(std::string_view symbol) const {
@@ -172,8 +251,12 @@ stage::DisplayObjectPtr Library::create(const std::string& symbol) {
                 throw std::runtime_error("the class linked to " + where::symbol(symbol) + " built nothing");
             return clip;
         }
-        case SymbolKind::Drawing:
-            return std::make_shared<stage::Drawing>(entry(symbol).graphic);
+        case SymbolKind::Drawing: {
+            auto it = symbols_.find(symbol);
+            if (!it->second.graphic)
+                it->second.graphic = loads_->get(it->second.load);
+            return std::make_shared<stage::Drawing>(it->second.graphic);
+        }
         case SymbolKind::Button: {
             // One after the other, so that the looks are built in a fixed order.
             const auto& button = std::get<ButtonSymbol>(def);

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "artwork/LoadError.h"
 #include "artwork/Manifest.h"
@@ -28,6 +29,36 @@ using DrawingLoader = std::function<stage::GraphicPtr(const std::filesystem::pat
 // Builds the C++ class linked to a clip symbol; the class passes the init on to stage::Clip.
 using ClipFactory = std::function<std::shared_ptr<stage::Clip>(const stage::ClipInit&)>;
 
+// How a library loads its drawings.
+struct LoadOptions {
+    // Threads that parse drawings at once (0: Library::defaultLoadThreads); the drawing loader
+    // must be safe to call from several threads.
+    unsigned threads = 0;
+    // Return once the manifest is read and checked, and go on loading the drawings on those
+    // threads, the ones that the first frame of `firstShown` shows before the others; finish
+    // with finishLoading(). Instances can be made meanwhile: each waits for the drawings it needs.
+    bool inBackground = false;
+    std::string firstShown;
+};
+
+class ParallelLoads;
+
+// One step of an instance path: the child placed under `name` in the clip reached so far, on
+// its frame `frame` (0: on any frame), and on every frame up to `lastFrame` when that is later.
+struct InstanceStep {
+    std::string name;
+    int frame = 0;
+    int lastFrame = 0;
+};
+
+// An instance that code will look up by name: the path from a symbol down to it, and whether it
+// must be a clip (code drives its frames) rather than anything that can be placed.
+struct RequiredInstance {
+    std::string symbol;
+    std::vector<InstanceStep> path;
+    bool clip = false;
+};
+
 // The artwork library: library.json and the drawings and sounds beside it, checked in full when
 // it loads, and the factory that instantiates its symbols.
 //
@@ -36,11 +67,20 @@ using ClipFactory = std::function<std::shared_ptr<stage::Clip>(const stage::Clip
 class Library final : public stage::SymbolFactory {
   public:
     // Loads `folder`/library.json and every file it names, each drawing file once (per bounds).
-    // Throws LoadError, naming the file at fault and what is wrong, on the first problem found.
+    // Throws LoadError, naming the file at fault and what is wrong, on the first problem in
+    // manifest order.
     Library(const std::filesystem::path& folder, DrawingLoader loadDrawing,
-            stage::Scheduler* scheduler = nullptr);
+            stage::Scheduler* scheduler = nullptr, LoadOptions options = {});
+    ~Library() override;
     Library(const Library&) = delete;
     Library& operator=(const Library&) = delete;
+
+    // Waits for the drawings still loading in the background, and throws LoadError for the
+    // first of them in manifest order that did not load. Does nothing once they all have.
+    void finishLoading();
+
+    // The machine's cores, at most 8.
+    static unsigned defaultLoadThreads();
 
     // Absolute.
     const std::filesystem::path& folder() const { return folder_; }
@@ -52,6 +92,13 @@ class Library final : public stage::SymbolFactory {
     // Absolute path of a sound symbol's WAV file.
     std::filesystem::path soundFile(std::string_view symbol) const;
     const stage::Timeline& timeline(std::string_view symbol) const;
+
+    // Notes an instance the code will look up, for checkRequired.
+    void require(RequiredInstance instance);
+    // Throws LoadError naming library.json and every noted instance the artwork lacks (or has as
+    // something other than a clip where a clip is required), so that a broken artwork stops the
+    // start with one message rather than at the first press that needs the missing part.
+    void checkRequired() const;
 
     // Makes every instance of a clip symbol, wherever it is placed, an instance of a C++ class.
     // Refuses an unknown or non-clip symbol, and a second link of the same symbol.
@@ -89,18 +136,22 @@ class Library final : public stage::SymbolFactory {
     struct Entry {
         Symbol symbol;
         stage::GraphicPtr graphic;  // drawings only, shared by all instances
+        std::size_t load = 0;       // drawings only: which of loads_ makes the graphic
     };
 
     const Entry& entry(std::string_view symbol) const;
     const Symbol& definition(std::string_view symbol, SymbolKind expected) const;
     [[noreturn]] static void throwNotBuiltAs(const std::string& symbol);
-    void loadFiles(const DrawingLoader& loadDrawing);
+    void startLoads(DrawingLoader loadDrawing, const LoadOptions& options);
+    std::vector<bool> shownFirst(const std::string& symbol, std::size_t loadCount) const;
 
     std::filesystem::path folder_;
     stage::Scheduler* scheduler_;
     double frameRate_ = 24;
     std::map<std::string, Entry, std::less<>> symbols_;
     std::map<std::string, ClipFactory, std::less<>> links_;
+    std::unique_ptr<ParallelLoads> loads_;  // while drawings still load
+    std::vector<RequiredInstance> required_;
 };
 
 }  // namespace fw::artwork

@@ -5,9 +5,9 @@
 #include <initializer_list>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <set>
 #include <vector>
 
+#include "artwork/JsonText.h"
 #include "artwork/LoadError.h"
 #include "artwork/Where.h"
 
@@ -32,17 +32,32 @@ namespace {
 using nlohmann::json;
 using where::quote;
 
+// Where an object sits in the manifest, spelt out only for a message: most objects have none.
+struct Place {
+    const std::string* symbol = nullptr;  // none: the top level
+    std::size_t placement = 0;            // 0: the symbol itself, else placement n of its clip
+    const std::string* name = nullptr;    // the placement's instance name, if any
+
+    std::string text() const {
+        if (!symbol)
+            return "";
+        return placement == 0 ? where::symbol(*symbol)
+                              : where::placement(*symbol, placement - 1, name ? *name : std::string());
+    }
+};
+
 // Reads one JSON object of the manifest; every fault names the file and the place in it.
 class Fields {
   public:
-    Fields(const std::string& file, std::string place, const json& object)
-        : file_(file), place_(std::move(place)), object_(object) {
+    Fields(const std::string& file, Place place, const json& object)
+        : file_(file), place_(place), object_(object) {
         if (!object.is_object())
             fail("must be an object, not " + typeOf(object));
     }
 
     [[noreturn]] void fail(const std::string& problem) const {
-        throw LoadError(file_, place_.empty() ? problem : place_ + ": " + problem);
+        std::string place = place_.text();
+        throw LoadError(file_, place.empty() ? problem : place + ": " + problem);
     }
 
     // Unknown fields are refused so that a misspelt optional field cannot silently fall back to
@@ -164,20 +179,20 @@ class Fields {
     }
 
     const std::string& file_;
-    std::string place_;
+    Place place_;
     const json& object_;
 };
 
 stage::Placement readPlacement(const std::string& file, const std::string& clip, std::size_t index,
                                const json& value, int totalFrames) {
     // The name comes first so that every later fault can point at the placement by it.
-    std::string name;
+    const std::string* name = nullptr;
     if (value.is_object()) {
         auto it = value.find("name");
         if (it != value.end() && it->is_string())
-            name = it->get<std::string>();
+            name = it->get_ptr<const std::string*>();
     }
-    Fields f(file, where::placement(clip, index, name), value);
+    Fields f(file, Place{&clip, index + 1, name}, value);
     f.allowOnly({"name", "symbol", "frames", "x", "y", "scaleX", "scaleY", "visible"});
 
     stage::Placement p;
@@ -243,7 +258,7 @@ SoundSymbol readSound(const Fields& f) {
 }
 
 Symbol readSymbol(const std::string& file, const std::string& name, const json& value, double libraryRate) {
-    Fields f(file, where::symbol(name), value);
+    Fields f(file, Place{&name}, value);
     std::string kind = f.string("kind");
     if (kind == "clip")
         return readClip(file, name, f, libraryRate);
@@ -256,54 +271,11 @@ Symbol readSymbol(const std::string& file, const std::string& name, const json& 
     f.fail("unknown kind " + quote(kind) + " (expected clip, drawing, button or sound)");
 }
 
-// nlohmann keeps the last of two equal keys without a word; a copied symbol whose name was not
-// changed would silently replace the original, so equal keys are refused.
-json parseJson(std::string_view text, const std::string& file) {
-    std::vector<std::set<std::string>> keysPerObject;
-    std::string duplicate;
-    auto watch = [&](int, json::parse_event_t event, json& parsed) {
-        switch (event) {
-            case json::parse_event_t::object_start:
-                keysPerObject.emplace_back();
-                break;
-            case json::parse_event_t::object_end:
-                keysPerObject.pop_back();
-                break;
-            case json::parse_event_t::key:
-                if (!keysPerObject.back().insert(parsed.get<std::string>()).second && duplicate.empty()) {
-                    duplicate = parsed.get<std::string>();
-                }
-                break;
-            case json::parse_event_t::array_start:
-            case json::parse_event_t::array_end:
-            case json::parse_event_t::value:
-                break;
-        }
-        return true;
-    };
-    json doc;
-    try {
-        doc = json::parse(text.begin(), text.end(), watch);
-    } catch (const json::exception& e) {  // a number too large to hold comes as out_of_range
-        // Drop the library's "[json.exception.parse_error.101] " prefix; keep the position.
-        std::string what = e.what();
-        auto start = what.find("] ");
-        throw LoadError(file,
-                        "malformed JSON: " + (start == std::string::npos ? what : what.substr(start + 2)));
-    }
-    if (!duplicate.empty())
-        throw LoadError(file, "malformed JSON: key " + quote(duplicate) + " appears twice");
-    return doc;
-}
-
 }  // namespace
 
 Manifest parseManifest(std::string_view text, const std::string& fileName) {
-    // The parser takes a NUL for the end of the text and would ignore whatever follows it.
-    if (auto nul = text.find('\0'); nul != std::string_view::npos)
-        throw LoadError(fileName, "malformed JSON: a NUL byte at offset " + std::to_string(nul));
-    json doc = parseJson(text, fileName);
-    Fields top(fileName, "", doc);
+    json doc = parseJsonText(text, fileName);
+    Fields top(fileName, Place{}, doc);
     top.allowOnly({"format", "frameRate", "symbols"});
     if (top.integer("format") != 1) {
         top.fail("\"format\" is " + std::to_string(top.integer("format")) + "; this app reads format 1");

@@ -54,8 +54,13 @@ struct Manifest {
 // Throws LoadError headed by `fileName`, the manifest as messages should name it.
 Manifest parseManifest(std::string_view text, const std::string& fileName);
 
-// The cross-reference part of parseManifest: references resolve to symbols that can be shown,
-// and no clip or button contains itself, directly or through others.
+// How many clips and buttons may sit one inside the next: far more than any artwork needs, and
+// few enough that instantiating them stays well within the stack.
+inline constexpr int kMaxNesting = 100;
+
+// The cross-reference part of parseManifest: references resolve to symbols that can be shown, no
+// clip or button contains itself, directly or through others, and none nests deeper than
+// kMaxNesting.
 void checkReferences(const Manifest& manifest, const std::string& fileName);
 
 }  // namespace fw::artwork

@@ -4,18 +4,27 @@
 #include <climits>
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace fw::desktop {
 
 EventLoop::EventLoop(Window& window, stage::Stage& stage, stage::Scheduler& scheduler,
-                     platform::DesktopAppControl& control, platform::DebugLog& log, Clock::time_point origin)
-    : window_(window), stage_(stage), scheduler_(scheduler), control_(control), log_(log), origin_(origin) {}
+                     platform::DesktopAppControl& control, platform::DebugLog& log, Clock::time_point origin,
+                     StartupPhases& phases)
+    : window_(window),
+      stage_(stage),
+      scheduler_(scheduler),
+      control_(control),
+      log_(log),
+      origin_(origin),
+      phases_(phases) {}
 
 double EventLoop::now() const {
     return std::chrono::duration<double, std::milli>(Clock::now() - origin_).count();
 }
 
 void EventLoop::run() {
+    runStarted_ = Clock::now();
     followWindowSize();
     while (!quit_ && !control_.quitRequested()) {
         SDL_Event event;
@@ -38,6 +47,11 @@ void EventLoop::run() {
     }
 }
 
+void EventLoop::releaseHeldMotion() {
+    if (heldMotion_)
+        stage_.pointerMove(*std::exchange(heldMotion_, std::nullopt));
+}
+
 int EventLoop::waitTimeoutMs() const {
     if (stage_.hasDamage())
         return 0;
@@ -57,15 +71,24 @@ void EventLoop::handle(const SDL_Event& event) {
             handleWindowEvent(event.window);
             break;
         case SDL_MOUSEMOTION:
-            stage_.pointerMove(window_.toPixels(event.motion.x, event.motion.y));
+            // Over a window that shows nothing yet there is nothing to hover, and the hit test
+            // would draw a mask on this thread before the first frame: it waits for that frame.
+            if (!firstFrameShown_)
+                heldMotion_ = window_.toPixels(event.motion.x, event.motion.y);
+            else
+                stage_.pointerMove(window_.toPixels(event.motion.x, event.motion.y));
             break;
         case SDL_MOUSEBUTTONDOWN:
+            releaseHeldMotion();
             if (event.button.button == SDL_BUTTON_LEFT)
                 stage_.pointerDown(window_.toPixels(event.button.x, event.button.y));
             break;
         case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT)
+            if (event.button.button == SDL_BUTTON_LEFT) {
+                if (firstFrameShown_ && !firstClick_)
+                    firstClick_ = Clock::now();
                 stage_.pointerUp(window_.toPixels(event.button.x, event.button.y));
+            }
             break;
         default:
             break;
@@ -89,6 +112,7 @@ void EventLoop::handleWindowEvent(const SDL_WindowEvent& event) {
             stage_.setFocus(false);
             break;
         case SDL_WINDOWEVENT_LEAVE:
+            heldMotion_.reset();
             stage_.pointerLeave();
             break;
         default:
@@ -108,12 +132,26 @@ void EventLoop::followWindowSize() {
 void EventLoop::draw() {
     if (stage_.stageWidth() < 1 || stage_.stageHeight() < 1)
         return;
-    auto areas = renderer_.render(stage_);
-    window_.present(renderer_.image(), areas);
-    if (!firstFrameShown_) {
-        firstFrameShown_ = true;
-        log_.line("desktop: first frame shown " + std::to_string(std::lround(now())) + " ms after start");
+    if (firstFrameShown_) {
+        auto areas = renderer_.render(stage_);
+        window_.present(renderer_.image(), areas);
+        if (firstClick_ && !firstClickAnswered_) {
+            firstClickAnswered_ = true;
+            auto ms = std::chrono::duration<double, std::milli>(Clock::now() - *firstClick_).count();
+            log_.line("desktop: first click answered on screen " + std::to_string(std::lround(ms)) +
+                      " ms after it");
+        }
+        return;
     }
+    phases_.add("loop until the first draw", runStarted_);
+    auto areas = phases_.measure("first render", [&] { return renderer_.render(stage_); });
+    if (firstFrameGate_)
+        firstFrameGate_();
+    phases_.measure("present", [&] { window_.present(renderer_.image(), areas); });
+    firstFrameShown_ = true;
+    log_.line("desktop: first frame shown " + std::to_string(std::lround(now())) + " ms after start");
+    log_.line("desktop: " + phases_.line());
+    releaseHeldMotion();
 }
 
 }  // namespace fw::desktop

@@ -3,7 +3,10 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <functional>
+#include <optional>
 
+#include "desktop/StartupPhases.h"
 #include "desktop/Window.h"
 #include "platform/System.h"
 #include "platform/desktop/DesktopAppControl.h"
@@ -19,15 +22,19 @@ class EventLoop {
   public:
     using Clock = std::chrono::steady_clock;
 
-    // `origin` is the program's start: the scheduler counts milliseconds from it.
+    // `origin` is the program's start: the scheduler counts milliseconds from it. The first frame
+    // adds its own phases to `phases` and logs them all.
     EventLoop(Window& window, stage::Stage& stage, stage::Scheduler& scheduler,
-              platform::DesktopAppControl& control, platform::DebugLog& log, Clock::time_point origin);
+              platform::DesktopAppControl& control, platform::DebugLog& log, Clock::time_point origin,
+              StartupPhases& phases);
 
     // Milliseconds since the origin.
     double now() const;
 
     // The window's rasters, lent to the picture capture (used on this thread only).
     render::RasterCache& rasterCache() { return renderer_.cache(); }
+    // Runs before the first frame is shown, after it is drawn; what it throws leaves run().
+    void setFirstFrameGate(std::function<void()> gate) { firstFrameGate_ = std::move(gate); }
 
     // Runs until SDL_QUIT (the window closed, a signal) or the app quits.
     void run();
@@ -38,6 +45,7 @@ class EventLoop {
     void followWindowSize();
     int waitTimeoutMs() const;
     void draw();
+    void releaseHeldMotion();
 
     Window& window_;
     stage::Stage& stage_;
@@ -45,9 +53,16 @@ class EventLoop {
     platform::DesktopAppControl& control_;
     platform::DebugLog& log_;
     Clock::time_point origin_;
+    StartupPhases& phases_;
     render::Renderer renderer_;
     bool quit_ = false;
     bool firstFrameShown_ = false;
+    Clock::time_point runStarted_;
+    std::optional<stage::Point> heldMotion_;  // the pointer's last move before the first frame
+    // When the first click after the first frame ended, for one log line once its frame is shown.
+    std::optional<Clock::time_point> firstClick_;
+    bool firstClickAnswered_ = false;
+    std::function<void()> firstFrameGate_;
 };
 
 }  // namespace fw::desktop

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -28,6 +31,9 @@ namespace {
 }  // namespace
 
 Window::Window(const char* title, platform::DebugLog& log) : log_(log) {
+    // Without this SDL puts a GL texture behind the window's surface, for nothing: the pixels
+    // are all made on the CPU, and the window system takes them as they are.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Rect usable{};
     PixelSize size = kDefaultWindowSize;
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0)
@@ -36,17 +42,15 @@ Window::Window(const char* title, platform::DebugLog& log) : log_(log) {
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_)
         fail("cannot open the window");
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer_) {
-        // No accelerated renderer (a virtual X server, a remote display): draw in software.
-        log_.line(std::string("desktop: no accelerated renderer (") + SDL_GetError() + "); using software");
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    }
-    if (!renderer_) {
+    // Made now, while the library may still be loading, rather than on the first frame; the
+    // fill touches its pages, which would otherwise fault in one by one as that frame is copied.
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface) {
         std::string reason = SDL_GetError();
         SDL_DestroyWindow(window_);
-        throw std::runtime_error("cannot make a renderer for the window: " + reason);
+        throw std::runtime_error("cannot make the window's surface: " + reason);
     }
+    SDL_FillRect(surface, nullptr, 0);
     handCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
 }
 
@@ -55,16 +59,12 @@ Window::~Window() {
         SDL_SetCursor(SDL_GetDefaultCursor());
         SDL_FreeCursor(handCursor_);
     }
-    if (texture_)
-        SDL_DestroyTexture(texture_);
-    SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
 }
 
 PixelSize Window::pixelSize() const {
     PixelSize size;
-    if (SDL_GetRendererOutputSize(renderer_, &size.width, &size.height) != 0)
-        SDL_GetWindowSize(window_, &size.width, &size.height);
+    SDL_GetWindowSizeInPixels(window_, &size.width, &size.height);
     return size;
 }
 
@@ -77,48 +77,68 @@ stage::Point Window::toPixels(int x, int y) const {
     return {x * sx, y * sy};
 }
 
-bool Window::ensureTexture(int width, int height) {
-    if (texture_ && textureSize_ == PixelSize{width, height})
-        return false;
-    if (texture_)
-        SDL_DestroyTexture(texture_);
+void Window::copy(const render::Image& image, SDL_Surface* surface, const render::PixelRect& area) {
     // The renderer's image is cairo's premultiplied ARGB32, opaque everywhere (the stage colour
-    // is painted under everything), which is SDL's ARGB8888 drawn without blending.
-    texture_ =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
-    if (!texture_)
-        fail("cannot make the window's texture");
-    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
-    textureSize_ = {width, height};
-    return true;
+    // is painted under everything), so its pixels are the window's XRGB or ARGB as they are.
+    const int pitch = image.strideWords() * 4;
+    auto* target = static_cast<std::uint8_t*>(surface->pixels) +
+                   static_cast<std::ptrdiff_t>(area.y) * surface->pitch +
+                   static_cast<std::ptrdiff_t>(area.x) * 4;
+    const SDL_PixelFormat& format = *surface->format;
+    if (format.BytesPerPixel == 4 && format.Rmask == 0xFF0000 && format.Gmask == 0xFF00 &&
+        format.Bmask == 0xFF) {
+        const std::size_t bytes = static_cast<std::size_t>(area.width) * 4;
+        for (int y = 0; y < area.height; ++y)
+            std::memcpy(target + static_cast<std::ptrdiff_t>(y) * surface->pitch,
+                        image.row(area.y + y) + area.x, bytes);
+        return;
+    }
+    if (SDL_ConvertPixels(area.width, area.height, SDL_PIXELFORMAT_ARGB8888, image.row(area.y) + area.x,
+                          pitch, format.format, target, surface->pitch) != 0) {
+        log_.line(std::string("desktop: cannot copy into the window: ") + SDL_GetError());
+    }
 }
 
 void Window::present(const render::Image& image, const std::vector<render::PixelRect>& areas) {
     if (image.empty())
         return;
-    const int pitch = image.strideWords() * 4;
-    auto upload = [&](const render::PixelRect& r) {
-        render::PixelRect clipped = r.intersected(image.rect());
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface) {
+        log_.line(std::string("desktop: the window has no surface: ") + SDL_GetError());
+        return;
+    }
+    const render::PixelRect whole{0, 0, surface->w, surface->h};
+    std::vector<render::PixelRect> copied;
+    std::vector<SDL_Rect> shown;
+    auto add = [&](const render::PixelRect& r) {
+        render::PixelRect clipped = r.intersected(image.rect()).intersected(whole);
         if (clipped.empty())
             return;
-        SDL_Rect rect{clipped.x, clipped.y, clipped.width, clipped.height};
-        if (SDL_UpdateTexture(texture_, &rect, image.row(clipped.y) + clipped.x, pitch) != 0)
-            log_.line(std::string("desktop: cannot update the texture: ") + SDL_GetError());
+        copied.push_back(clipped);
+        shown.push_back({clipped.x, clipped.y, clipped.width, clipped.height});
     };
-    if (ensureTexture(image.width(), image.height())) {
-        upload(image.rect());
+    if (surface != shownSurface_ || PixelSize{surface->w, surface->h} != shownSize_) {
+        add(image.rect());
     } else {
         for (const auto& r : areas)
-            upload(r);
+            add(r);
     }
-    presentAgain();
+    if (SDL_MUSTLOCK(surface))
+        SDL_LockSurface(surface);
+    for (const auto& r : copied)
+        copy(image, surface, r);
+    if (SDL_MUSTLOCK(surface))
+        SDL_UnlockSurface(surface);
+    shownSurface_ = surface;
+    shownSize_ = {surface->w, surface->h};
+    if (!shown.empty() &&
+        SDL_UpdateWindowSurfaceRects(window_, shown.data(), static_cast<int>(shown.size())) != 0)
+        log_.line(std::string("desktop: cannot show the window's surface: ") + SDL_GetError());
 }
 
 void Window::presentAgain() {
-    if (!texture_)
-        return;
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    SDL_RenderPresent(renderer_);
+    if (shownSurface_)
+        SDL_UpdateWindowSurface(window_);
 }
 
 void Window::setHandCursor(bool hand) {

@@ -24,12 +24,14 @@ inline constexpr PixelSize kDefaultWindowSize{1600, 1000};
 // down uniformly to fit, so its aspect (and with it the layout it opens in) is kept.
 PixelSize fitWindowSize(PixelSize wanted, PixelSize usable);
 
-// The app's one window with a renderer and a streaming texture that mirrors the renderer's
-// image. Sizes are in pixels of the drawable, which on a high-DPI display is larger than the
-// window's own size; pointer positions are converted accordingly.
+// The app's one window, shown through its window surface: every pixel is composited on the CPU
+// already, so the changed areas are copied into the surface and sent to the window system. A GL
+// renderer would add its start-up time and some 100 MB of driver memory for the same picture.
+// Sizes are in pixels of the drawable, which on a high-DPI display is larger than the window's
+// own size; pointer positions are converted accordingly.
 class Window {
   public:
-    // Throws std::runtime_error with SDL's reason when the window or renderer cannot be made.
+    // Throws std::runtime_error with SDL's reason when the window cannot be made.
     Window(const char* title, platform::DebugLog& log);
     ~Window();
     Window(const Window&) = delete;
@@ -40,22 +42,22 @@ class Window {
     // A pointer position in window units as a point on the stage, in pixels.
     stage::Point toPixels(int x, int y) const;
 
-    // Uploads the given areas of `image` (all of it when the texture had to be made anew at the
-    // image's size) and presents the whole texture.
+    // Copies the given areas of `image` into the window (all of it when the window's surface is
+    // new, as after a resize) and shows them.
     void present(const render::Image& image, const std::vector<render::PixelRect>& areas);
-    // Presents the texture as it is, after the window system lost the window's contents.
+    // Shows the surface as it is, after the window system lost the window's contents.
     void presentAgain();
 
     void setHandCursor(bool hand);
 
   private:
-    bool ensureTexture(int width, int height);
+    void copy(const render::Image& image, SDL_Surface* surface, const render::PixelRect& area);
 
     platform::DebugLog& log_;
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
-    PixelSize textureSize_;
+    // The surface the last frame went to; another one means every pixel must be copied again.
+    SDL_Surface* shownSurface_ = nullptr;
+    PixelSize shownSize_;
     SDL_Cursor* handCursor_ = nullptr;
     bool showingHand_ = false;
 };

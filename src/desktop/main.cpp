@@ -2,10 +2,13 @@
 // its services and runs the event loop until the app or the window system ends it.
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
+#include <future>
 #include <memory>
 #include <optional>
 #include <random>
@@ -16,6 +19,7 @@
 #include "artwork/LibraryFolder.h"
 #include "colors/ColorClasses.h"
 #include "desktop/EventLoop.h"
+#include "desktop/StartupPhases.h"
 #include "desktop/Window.h"
 #include "items/ItemClasses.h"
 #include "platform/desktop/DesktopAppControl.h"
@@ -45,21 +49,49 @@ std::uint64_t entropySeed() {
     return (static_cast<std::uint64_t>(device()) << 32) ^ device();
 }
 
-int run(desktop::EventLoop::Clock::time_point origin) {
-    platform::StderrLog log;
-    // Destroyed after everything that holds timers on it.
-    stage::Scheduler scheduler;
+// The library with the time its load took; loaded beside the window's opening.
+struct LoadedLibrary {
+    std::unique_ptr<artwork::Library> library;
+    desktop::StartupPhases::Clock::time_point started, finished;
+};
 
-    const auto folder = artwork::defaultLibraryFolder();
-    std::optional<artwork::Library> library;
+// Returns once the manifest is read and checked; the drawings go on loading, the title's first,
+// and the first frame waits for all of them before it is shown.
+LoadedLibrary loadLibrary(const std::filesystem::path& folder, stage::Scheduler* scheduler) {
+    LoadedLibrary loaded;
+    loaded.started = desktop::StartupPhases::Clock::now();
+    artwork::LoadOptions options;
+    options.inBackground = true;
+    options.firstShown = "AppRoot";
+    loaded.library = std::make_unique<artwork::Library>(folder, render::loadSvgGraphic, scheduler, options);
+    loaded.finished = desktop::StartupPhases::Clock::now();
+    return loaded;
+}
+
+std::string libraryProblem(const std::filesystem::path& folder, const std::exception& e) {
+    return "cannot load the artwork library from " + folder.string() +
+           " (set FACEWRIGHT_ARTWORK to its folder): " + e.what();
+}
+
+int run(desktop::EventLoop::Clock::time_point origin, desktop::StartupPhases& phases,
+        stage::Scheduler& scheduler, const std::filesystem::path& folder,
+        std::future<LoadedLibrary>& loading) {
+    platform::StderrLog log;
+    const auto windowStart = desktop::StartupPhases::Clock::now();
+    desktop::Window window("Facewright", log);
+    phases.add("window", windowStart);
+
+    std::unique_ptr<artwork::Library> library;
     try {
-        library.emplace(folder, render::loadSvgGraphic, &scheduler);
+        LoadedLibrary loaded = phases.measure("waiting for the manifest", [&] { return loading.get(); });
+        library = std::move(loaded.library);
+        phases.add("manifest (beside the window)", loaded.started, loaded.finished);
     } catch (const std::exception& e) {
-        complain("cannot load the artwork library from " + folder.string() + " (set FACEWRIGHT_ARTWORK to " +
-                 "its folder): " + e.what());
+        complain(libraryProblem(folder, e));
         return 1;
     }
 
+    const auto servicesStart = desktop::StartupPhases::Clock::now();
     platform::JsonStoreProvider stores(platform::JsonStoreProvider::defaultFolder(), log);
     platform::SdlUrlOpener urls(log);
     platform::SdlAudio audio([&](const std::string& name) { return library->soundFile(name); }, log);
@@ -72,25 +104,41 @@ int run(desktop::EventLoop::Clock::time_point origin) {
     platform::RenderCapture capture;
     platform::Services services{&stores,    &urls,   &audio,   &ads,         &control, &log,
                                 &scheduler, &random, &gallery, &permissions, &capture};
+    phases.add("services", servicesStart);
 
-    desktop::Window window("Facewright", log);
     desktop::PixelSize size = window.pixelSize();
     stage::Stage stage(size.width, size.height);
-    desktop::EventLoop loop(window, stage, scheduler, control, log, origin);
+    desktop::EventLoop loop(window, stage, scheduler, control, log, origin, phases);
     capture.lendCache(&loop.rasterCache());
     // Timers the app starts count from now, not from the program's start.
     scheduler.advanceTo(loop.now());
     try {
-        colors::linkClasses(*library);
-        items::linkClasses(*library);
-        app::start(stage, *library, services);
+        phases.measure("title set-up", [&] {
+            colors::linkClasses(*library);
+            items::linkClasses(*library);
+            app::start(stage, *library, services);
+        });
+    } catch (const artwork::LoadError& e) {
+        complain(libraryProblem(folder, e));
+        return 1;
     } catch (const std::exception& e) {
         complain(std::string("cannot start: ") + e.what());
         return 1;
     }
+    // Nothing is shown before the whole library has loaded: a damaged one stops here.
+    loop.setFirstFrameGate([&] {
+        try {
+            phases.measure("rest of the drawings", [&] { library->finishLoading(); });
+            // The manifest's parse tree and the loading threads' scratch are gone by now; give
+            // their pages back rather than carry them for the whole run.
+            malloc_trim(0);
+        } catch (const artwork::LoadError& e) {
+            throw std::runtime_error(libraryProblem(folder, e));
+        }
+    });
     loop.run();
     // Declared in this order so that the tree goes first, then the library and the services it
-    // points into, and the scheduler last.
+    // points into; the scheduler, in main, goes last.
     return 0;
 }
 
@@ -98,15 +146,24 @@ int run(desktop::EventLoop::Clock::time_point origin) {
 
 int main(int, char**) {
     const auto origin = desktop::EventLoop::Clock::now();
+    desktop::StartupPhases phases;
+    // Destroyed after everything that holds timers on it.
+    stage::Scheduler scheduler;
+    // The drawings are most of the start: they load while SDL starts and the window opens.
+    const auto folder = artwork::defaultLibraryFolder();
+    std::future<LoadedLibrary> loading = std::async(std::launch::async, loadLibrary, folder, &scheduler);
+
     // The first click on a window without focus should reach the app, not only focus the window.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    const auto sdlStart = desktop::StartupPhases::Clock::now();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         complain(std::string("cannot start SDL: ") + SDL_GetError());
         return 1;
     }
+    phases.add("sdl", sdlStart);
     int status = 1;
     try {
-        status = run(origin);
+        status = run(origin, phases, scheduler, folder, loading);
     } catch (const std::exception& e) {
         complain(e.what());
         status = 1;

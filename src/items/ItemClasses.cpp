@@ -18,6 +18,7 @@ void linkItemPages(artwork::Library& library, std::index_sequence<I...>) {
 
 void linkClasses(artwork::Library& library) {
     library.link<ItemPanel>("ItemPanel");
+    requireControls(library, "ItemPanel");
     linkItemPages(library, std::make_index_sequence<kItemPages.size()>{});
 }
 

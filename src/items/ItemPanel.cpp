@@ -46,6 +46,43 @@ void attach(Owner* owner, stage::DisplayObject& control, const std::string& name
 
 }  // namespace
 
+// --- What the artwork must hold ---------------------------------------------------------------------
+
+void requireControls(artwork::Library& library, const std::string& panelSymbol) {
+    auto require = [&](std::vector<artwork::InstanceStep> path, bool clip = false) {
+        library.require({panelSymbol, std::move(path), clip});
+    };
+    // Every page can turn to the next, the previous and the colour panel.
+    for (const char* name : {"Previousbutton", "Nextbutton", "Gotocolors"})
+        require({{name, 1, kCategoryPages}});
+    for (const PageControl& c : kPageControls) {
+        std::string name(c.name);
+        switch (c.kind) {
+            case Control::Items:
+                for (int k = 1; k <= familyOf(c.name).count; ++k)
+                    require({{name + std::to_string(k), c.page}});
+                break;
+            case Control::PageButton: {
+                require({{name + "button", c.page}});
+                require({{name, c.page}}, true);
+                const ItemPageRow& row = kItemPages[itemPageIndex(c.name)];
+                for (std::size_t s = 0, first = 1; s < row.lastItem.size() && row.lastItem[s] != 0; ++s) {
+                    for (int k = int(first); k <= row.lastItem[s]; ++k) {
+                        require({{name, c.page}, {std::string(row.stem) + std::to_string(k), int(s) + 1}});
+                    }
+                    first = std::size_t(row.lastItem[s]) + 1;
+                }
+                break;
+            }
+            case Control::Random:
+            case Control::Overlay:
+            case Control::Swap:
+                require({{name, c.page}});
+                break;
+        }
+    }
+}
+
 // --- ItemPanel ------------------------------------------------------------------------------------
 
 ItemPanel::ItemPanel(const stage::ClipInit& init) : Clip(init) {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/PanelControls.h"
+#include "artwork/Library.h"
 #include "items/ItemTables.h"
 #include "stage/Clip.h"
 
@@ -12,6 +13,10 @@ class AppRoot;
 }
 
 namespace fw::items {
+
+// Notes every control the panel's tables name, on the page that shows it, as an instance the
+// library must have in `panelSymbol`; the library checks them all at once before the title.
+void requireControls(artwork::Library& library, const std::string& panelSymbol);
 
 // The item panel `Panels2`: one frame per category page. It keeps no state besides the frame it
 // shows; every control's behaviour comes from a row of ItemTables.h.

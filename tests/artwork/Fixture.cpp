@@ -69,7 +69,10 @@ void FixtureLibrary::write() const {
 
 DrawingLoader FixtureLibrary::fakeLoader() {
     return [this](const fs::path& file, stage::Rect bounds) -> stage::GraphicPtr {
-        ++loads[fs::relative(file, dir_).generic_string()];
+        {
+            std::lock_guard lock(loadsMutex_);
+            ++loads[fs::relative(file, dir_).generic_string()];
+        }
         std::ifstream in(file);
         std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         if (text.find("broken") != std::string::npos)

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -25,7 +26,7 @@ class FixtureLibrary {
     void write() const;
 
     // A stand-in for the SVG renderer: a filled rectangle of the bounds; a file whose text
-    // contains "broken" does not parse. Counts the loads of every file.
+    // contains "broken" does not parse. Counts the loads of every file; safe on several threads.
     DrawingLoader fakeLoader();
     std::unique_ptr<Library> load(stage::Scheduler* scheduler = nullptr);
 
@@ -34,6 +35,7 @@ class FixtureLibrary {
 
   private:
     std::filesystem::path dir_;
+    std::mutex loadsMutex_;
 };
 
 }  // namespace fw::artwork::testing

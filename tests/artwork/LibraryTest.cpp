@@ -109,6 +109,81 @@ TEST(artwork_Library, EachDrawingFileLoadsOnceAndInstancesShareItsGraphic) {
     EXPECT_EQ(library->scheduler(), &clock);
 }
 
+// A loader that notes the order of the files it is asked for; one thread asks, so it is fixed.
+struct OrderedLoads {
+    std::vector<std::string> files;
+    DrawingLoader loader(FixtureLibrary& fixture) {
+        return
+            [this, inner = fixture.fakeLoader(), &fixture](const std::filesystem::path& file, stage::Rect b) {
+                files.push_back(std::filesystem::relative(file, fixture.dir()).generic_string());
+                return inner(file, b);
+            };
+    }
+};
+
+TEST(artwork_Library, InTheBackgroundWhatTheFirstFrameShowsLoadsFirst) {
+    FixtureLibrary fixture;
+    OrderedLoads order;
+    // Okbutton shows ui/ok-up.svg and, through Avatar.Face, avatar/face-1.svg.
+    Library library(fixture.dir(), order.loader(fixture), nullptr,
+                    {.threads = 1, .inBackground = true, .firstShown = "Okbutton"});
+    library.finishLoading();
+    EXPECT_EQ(order.files,
+              (std::vector<std::string>{"avatar/face-1.svg", "ui/ok-up.svg", "avatar/back.svg"}));
+}
+
+// A drawing that does not parse stops the load when it is needed or at the finish, whichever
+// comes first; what was built from sound drawings meanwhile is fine.
+TEST(artwork_Library, InTheBackgroundADamagedDrawingStopsTheLoadWhereItIsMet) {
+    for (unsigned threads : {1u, 3u}) {
+        SCOPED_TRACE(threads);
+        FixtureLibrary fixture;
+        fixture.writeFile("ui/ok-up.svg", "<svg broken");  // on Avatar's frame 2 only
+        Library library(fixture.dir(), fixture.fakeLoader(), nullptr,
+                        {.threads = threads, .inBackground = true, .firstShown = "Avatar"});
+        auto avatar = library.instantiate<Clip>("Avatar");
+        EXPECT_NE(avatar->childByName("Face"), nullptr);
+        EXPECT_THROW(avatar->gotoAndStop(2), LoadError);
+        try {
+            library.finishLoading();
+            ADD_FAILURE() << "the damaged drawing went unnoticed";
+        } catch (const LoadError& e) {
+            EXPECT_EQ(e.file(), (fixture.dir() / "ui/ok-up.svg").string());
+        }
+    }
+}
+
+TEST(artwork_Library, RequiredInstancesFollowNamesFramesAndKinds) {
+    struct Case {
+        RequiredInstance instance;
+        bool found;
+    };
+    const Case cases[] = {
+        {{"Avatar", {{"Face"}, {"Eyes"}}}, true},
+        {{"Avatar", {{"Face", 1}, {"Eyes", 1}}}, true},
+        {{"Avatar", {{"Face", 2}}}, false},    // only on frame 1
+        {{"Avatar", {{"Back", 1, 2}}}, true},  // on both frames
+        {{"Avatar", {{"Face", 1, 2}}}, false},
+        {{"Avatar", {{"Okbutton", 2}}}, true},          // a button is found
+        {{"Avatar", {{"Okbutton"}}, true}, false},      // but is no clip
+        {{"Avatar", {{"Okbutton"}, {"Eyes"}}}, false},  // and has no named children
+        {{"Avatar", {{"Back"}}, true}, false},          // a drawing is no clip either
+        {{"Avatar", {{"Nose"}}}, false},
+        {{"Nobody", {{"Face"}}}, false},
+    };
+    for (const Case& c : cases) {
+        FixtureLibrary fixture;
+        auto library = fixture.load();
+        library->require(c.instance);
+        SCOPED_TRACE(c.instance.path.front().name);
+        if (c.found) {
+            EXPECT_NO_THROW(library->checkRequired());
+        } else {
+            EXPECT_THROW(library->checkRequired(), LoadError);
+        }
+    }
+}
+
 TEST(artwork_Library, AnswersQueriesAndRefusesMisuse) {
     FixtureLibrary fixture;
     auto library = fixture.load();

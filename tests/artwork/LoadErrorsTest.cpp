@@ -39,6 +39,17 @@ json& placement(json& m, std::size_t index) {
     return m["symbols"]["Avatar"]["placements"][index];
 }
 
+// Places a chain of `depth` clips Nest.1 .. Nest.<depth>, each inside the previous, in Avatar:
+// with Avatar itself, depth + 1 levels.
+void nest(json& m, int depth) {
+    for (int level = 1; level <= depth; ++level) {
+        std::string inner = level == depth ? "Avatar.Back" : "Nest." + std::to_string(level + 1);
+        m["symbols"]["Nest." + std::to_string(level)] = {
+            {"kind", "clip"}, {"frames", 1}, {"placements", {{{"symbol", inner}, {"frames", {1, 1}}}}}};
+    }
+    m["symbols"]["Avatar"]["placements"].push_back({{"symbol", "Nest.1"}, {"frames", {1, 1}}});
+}
+
 const LoadFault kFaults[] = {
     {"ManifestMissing", [](FixtureLibrary& f) { std::filesystem::remove(f.dir() / "library.json"); },
      "library.json", "file not found"},
@@ -47,6 +58,13 @@ const LoadFault kFaults[] = {
     {"DuplicateSymbol",
      writeFile("library.json", R"({"format": 1, "frameRate": 24, "symbols": {"A": {}, "A": {}}})"),
      "library.json", "key \"A\" appears twice"},
+    {"NumberOverflowGivesPosition",
+     writeFile("library.json", "{\n  \"format\": 1,\n  \"frameRate\": 1e999,\n  \"symbols\": {}\n}"),
+     "library.json", "malformed JSON: parse error at line 3, column 20: number overflow parsing '1e999'"},
+    {"DuplicateFieldOfASymbol",
+     writeFile("library.json", R"({"format": 1, "frameRate": 24, "symbols": {"A": {"kind": "sound",
+               "file": "a.wav", "file": "b.wav"}}})"),
+     "library.json", "malformed JSON: key \"file\" appears twice"},
     {"NotAnObject", writeFile("library.json", "[]"), "library.json", "must be an object, not an array"},
     {"WrongFormat", edit([](json& m) { m["format"] = 2; }), "library.json", "\"format\" is 2"},
     {"FrameRateMissing", edit([](json& m) { m.erase("frameRate"); }), "library.json",
@@ -98,6 +116,10 @@ const LoadFault kFaults[] = {
     {"ClipPlacesItself",
      edit([](json& m) { symbol(m, "Avatar.Face")["placements"][0]["symbol"] = "Avatar.Face"; }),
      "library.json", "symbol \"Avatar.Face\": contains itself: \"Avatar.Face\" -> \"Avatar.Face\""},
+    {"ClipsNestedTooDeep", edit([](json& m) { nest(m, kMaxNesting); }), "library.json",
+     "symbol \"Avatar\": clips and buttons nested more than 100 levels deep"},
+    {"TwentyThousandNestedClips", edit([](json& m) { nest(m, 20000); }), "library.json",
+     "clips and buttons nested more than 100 levels deep"},
     {"ClipContainsItselfIndirectly",
      edit([](json& m) { symbol(m, "Avatar.Face")["placements"][0]["symbol"] = "Avatar"; }), "library.json",
      "contains itself: \"Avatar\" -> \"Avatar.Face\" -> \"Avatar\""},
@@ -119,6 +141,12 @@ const LoadFault kFaults[] = {
      "symbol \"Okbutton.up\": not a regular file"},
     {"SvgDoesNotParse", writeFile("avatar/face-1.svg", "<svg broken"), "avatar/face-1.svg",
      "symbol \"Avatar.Face.1\": not a usable SVG: unexpected end of document"},
+    {"OfTwoBrokenSvgsTheFirstInTheManifestIsNamed",
+     [](FixtureLibrary& f) {
+         f.writeFile("avatar/face-1.svg", "<svg broken");
+         f.writeFile("ui/ok-up.svg", "<svg broken");
+     },
+     "avatar/face-1.svg", "symbol \"Avatar.Face.1\": not a usable SVG"},
     {"SoundMissing", [](FixtureLibrary& f) { std::filesystem::remove(f.dir() / "sounds/click.wav"); },
      "sounds/click.wav", "symbol \"Click\": file not found"},
 };
@@ -142,6 +170,14 @@ TEST_P(artwork_LoadErrors, StopLoadingWithOneMessageNamingTheFileAndTheFault) {
         EXPECT_EQ(message.rfind(file + ": ", 0), 0u) << "message: " << message;
         EXPECT_NE(message.find(GetParam().expected), std::string::npos) << "message: " << e.what();
     }
+}
+
+TEST(artwork_LoadLimits, ClipsNestedUpToTheLimitLoadAndBuild) {
+    FixtureLibrary fixture;
+    nest(fixture.manifest, kMaxNesting - 1);
+    fixture.write();
+    auto library = fixture.load();
+    EXPECT_NE(library->instantiate("Avatar"), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, artwork_LoadErrors, ::testing::ValuesIn(kFaults),
