@@ -29,7 +29,7 @@ Fault edit(std::function<void(json&)> change) {
         f.write();
     };
 }
-Fault writeFile(const char* file, const char* text) {
+Fault writeFile(const char* file, std::string text) {
     return [=](FixtureLibrary& f) { f.writeFile(file, text); };
 }
 json& symbol(json& m, const char* name) {
@@ -61,6 +61,9 @@ const LoadFault kFaults[] = {
     {"NumberOverflowGivesPosition",
      writeFile("library.json", "{\n  \"format\": 1,\n  \"frameRate\": 1e999,\n  \"symbols\": {}\n}"),
      "library.json", "malformed JSON: parse error at line 3, column 20: number overflow parsing '1e999'"},
+    {"NulByteEndsNothing",
+     writeFile("library.json", std::string(R"({"format": 1, "frameRate": 24, "symbols": {}})") + '\0' + "junk"),
+     "library.json", "malformed JSON: a NUL byte at offset 45"},
     {"DuplicateFieldOfASymbol",
      writeFile("library.json", R"({"format": 1, "frameRate": 24, "symbols": {"A": {"kind": "sound",
                "file": "a.wav", "file": "b.wav"}}})"),
