@@ -77,7 +77,7 @@ one_start() {
         kill "$app_pid" && wait "$app_pid" 2>/dev/null || true
         app_pid=
         # A program that does not log its answer to the press gives no figure for it.
-        [[ -n $answered ]] && echo "$answered"
+        [[ -n $answered ]] && printf '%s\t%s\n' "$answered" "$(grep -o 'first click phases:.*' "$log" || true)"
         [[ -n $answered ]] || echo "startup: no answer to the start press logged" >&2
         return
     fi
@@ -102,16 +102,26 @@ python3 - "$work/runs.tsv" "${FW_BENCH_FIGURES:-}" "$work/presses.txt" <<'EOF'
 import json, pathlib, statistics, sys
 
 rows = [line.rstrip("\n").split("\t") for line in open(sys.argv[1]) if line.strip()]
-presses = [float(line) for line in open(sys.argv[3]) if line.strip()]
+press_rows = [line.rstrip("\n").split("\t") for line in open(sys.argv[3]) if line.strip()]
+presses = [float(r[0]) for r in press_rows]
 first = [float(r[0]) for r in rows]
 rss = [float(r[1]) / 1024 for r in rows]
-phases = {}
-for r in rows:
-    line = r[2] if len(r) > 2 else ""
-    for phase in line.removeprefix("start-up phases:").split(","):
-        name, _, rest = phase.strip().rpartition(" ")[0].rpartition(" ")
-        if name:
-            phases.setdefault(name, []).append(float(rest))
+
+
+# "<title>: name 12 ms, other name 3 ms" of every run, by name.
+def phases_of(runs, title):
+    phases = {}
+    for r in runs:
+        line = r[-1] if len(r) > 1 else ""
+        for phase in line.removeprefix(title + ":").split(","):
+            name, _, rest = phase.strip().rpartition(" ")[0].rpartition(" ")
+            if name:
+                phases.setdefault(name, []).append(float(rest))
+    return phases
+
+
+phases = phases_of(rows, "start-up phases")
+press_phases = phases_of(press_rows, "first click phases")
 
 total = statistics.median(first)
 print(f"startup: first frame after start, {len(first)} runs: median {total:.0f} ms "
@@ -134,6 +144,12 @@ if presses:
     figures.append({"name": "start-up: start press to the editor on screen (real program)", "ms": press,
                     "anchor": total, "anchor_name": "title on screen", "ratio": press / total if total else 0,
                     "goal": "<= 30 ms", "met": press <= 30})
+    for name, values in press_phases.items():
+        value = statistics.median(values)
+        print(f"startup:   press {name}: median {value:.1f} ms")
+        figures.append({"name": f"start press phase: {name}", "ms": value, "anchor": press,
+                         "anchor_name": "start press to the editor on screen",
+                         "ratio": value / press if press else 0})
 if sys.argv[2]:
     out = pathlib.Path(sys.argv[2])
     out.mkdir(parents=True, exist_ok=True)

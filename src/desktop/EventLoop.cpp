@@ -85,9 +85,13 @@ void EventLoop::handle(const SDL_Event& event) {
             break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT) {
-                if (firstFrameShown_ && !firstClick_)
+                stage::Point p = window_.toPixels(event.button.x, event.button.y);
+                if (firstFrameShown_ && !firstClick_) {
                     firstClick_ = Clock::now();
-                stage_.pointerUp(window_.toPixels(event.button.x, event.button.y));
+                    clickPhases_.measure("handlers", [&] { stage_.pointerUp(p); });
+                } else {
+                    stage_.pointerUp(p);
+                }
             }
             break;
         default:
@@ -133,14 +137,18 @@ void EventLoop::draw() {
     if (stage_.stageWidth() < 1 || stage_.stageHeight() < 1)
         return;
     if (firstFrameShown_) {
-        auto areas = renderer_.render(stage_);
-        window_.present(renderer_.image(), areas);
-        if (firstClick_ && !firstClickAnswered_) {
-            firstClickAnswered_ = true;
-            auto ms = std::chrono::duration<double, std::milli>(Clock::now() - *firstClick_).count();
-            log_.line("desktop: first click answered on screen " + std::to_string(std::lround(ms)) +
-                      " ms after it");
+        if (!firstClick_ || firstClickAnswered_) {
+            auto areas = renderer_.render(stage_);
+            window_.present(renderer_.image(), areas);
+            return;
         }
+        auto areas = clickPhases_.measure("render", [&] { return renderer_.render(stage_); });
+        clickPhases_.measure("present", [&] { window_.present(renderer_.image(), areas); });
+        firstClickAnswered_ = true;
+        auto ms = std::chrono::duration<double, std::milli>(Clock::now() - *firstClick_).count();
+        log_.line("desktop: first click answered on screen " + std::to_string(std::lround(ms)) +
+                  " ms after it");
+        log_.line("desktop: " + clickPhases_.line("first click phases"));
         return;
     }
     phases_.add("loop until the first draw", runStarted_);

@@ -62,6 +62,8 @@ class EventLoop {
     // When the first click after the first frame ended, for one log line once its frame is shown.
     std::optional<Clock::time_point> firstClick_;
     bool firstClickAnswered_ = false;
+    // Where the first click's time goes, logged with its answer.
+    StartupPhases clickPhases_;
     std::function<void()> firstFrameGate_;
 };
 

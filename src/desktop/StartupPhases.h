@@ -30,8 +30,8 @@ class StartupPhases {
     }
 
     // "start-up phases: sdl 20 ms, window 35 ms, ..." in the order recorded.
-    std::string line() const {
-        std::string text = "start-up phases:";
+    std::string line(const char* title = "start-up phases") const {
+        std::string text = std::string(title) + ":";
         for (std::size_t i = 0; i < phases_.size(); ++i) {
             text += (i ? ", " : " ") + phases_[i].first + " " +
                     std::to_string(static_cast<long>(phases_[i].second + 0.5)) + " ms";
