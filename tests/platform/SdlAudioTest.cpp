@@ -56,17 +56,31 @@ std::vector<int> playingChannels() {
 
 struct SdlAudioTest : ::testing::Test {
     TempFolder temp;
-    std::filesystem::path wav = temp.path() / "long.wav";
+    std::filesystem::path wav = temp.path() / "short.wav";
+    // Above the size from which a sound streams.
+    std::filesystem::path track = temp.path() / "track.wav";
+    std::filesystem::path damagedTrack = temp.path() / "damaged-track.wav";
     fw::testing::FakeLog log;
     std::vector<std::string> resolved;
     SdlAudio::SoundFileResolver resolver = [this](const std::string& name) {
         resolved.push_back(name);
         if (name == "unknown")
             throw std::runtime_error("no sound symbol \"unknown\"");
-        return name == "missing" ? temp.path() / "missing.wav" : wav;
+        if (name == "missing")
+            return temp.path() / "missing.wav";
+        if (name == "track")
+            return track;
+        if (name == "damaged track")
+            return damagedTrack;
+        return wav;
     };
 
-    void SetUp() override { writeSilentWav(wav, 10); }
+    void SetUp() override {
+        writeSilentWav(wav, 10);
+        writeSilentWav(track, 30);
+        ASSERT_GE(std::filesystem::file_size(track), SdlAudio::kStreamedFromBytes);
+        std::ofstream(damagedTrack, std::ios::binary) << std::string(SdlAudio::kStreamedFromBytes, 'x');
+    }
 };
 using platform_SdlAudio = SdlAudioTest;
 
@@ -148,7 +162,7 @@ TEST_F(platform_SdlAudio, ASoundThatCannotBeLoadedIsSilentWithALineNamingIt) {
     ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
     SdlAudio audio(resolver, log);
     ASSERT_FALSE(audio.silent());
-    for (const char* name : {"missing", "unknown"}) {
+    for (const char* name : {"missing", "unknown", "damaged track"}) {
         SCOPED_TRACE(name);
         log.lines.clear();
         auto sound = audio.load(name);
@@ -163,15 +177,50 @@ TEST_F(platform_SdlAudio, ASoundThatCannotBeLoadedIsSilentWithALineNamingIt) {
     }
 }
 
+TEST_F(platform_SdlAudio, ALongSoundStreamsAndAPlayWhileItStreamsTakesAChannel) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    SdlAudio audio(resolver, log);
+    ASSERT_FALSE(audio.silent());
+    auto sound = audio.load("track");
+    auto music = sound->play(0, 9999, 0.5);
+    ASSERT_TRUE(music);
+    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_TRUE(playingChannels().empty());
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);  // from its first sample on
+    music->setVolume(0);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 0);
+    EXPECT_TRUE(Mix_PlayingMusic());  // muted, not stopped
+
+    auto overlapping = sound->play();
+    ASSERT_TRUE(overlapping);
+    EXPECT_EQ(playingChannels(), std::vector<int>{0});
+    overlapping->setVolume(0.25);
+    EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME / 4);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 0);
+
+    Mix_HaltMusic();  // as if it had played to its end
+    auto later = sound->play();
+    ASSERT_TRUE(later);
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME);
+    music->setVolume(0.7);  // the earlier playback is over: the later one keeps its volume
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME);
+    EXPECT_TRUE(log.lines.empty());
+}
+
 TEST_F(platform_SdlAudio, SoundsAndChannelsMayOutliveTheAudioObject) {
     ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
-    std::shared_ptr<Sound> sound;
-    std::shared_ptr<SoundChannel> channel;
+    std::shared_ptr<Sound> sound, music;
+    std::shared_ptr<SoundChannel> channel, musicChannel;
     {
         SdlAudio audio(resolver, log);
         sound = audio.load("_1Mainbuttons");
         channel = sound->play();
+        music = audio.load("track");
+        musicChannel = music->play(0, 9999);
     }
+    musicChannel->setVolume(0.5);
+    music.reset();
+    musicChannel.reset();
     channel->setVolume(0.3);
     EXPECT_NE(sound->play(), nullptr);
     sound.reset();

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <exception>
+#include <system_error>
 #include <vector>
 
 namespace fw::platform {
@@ -18,6 +19,7 @@ class MixerDevice {
   public:
     MixerDevice() : generations(SdlAudio::kChannels, 0) {}
     ~MixerDevice() {
+        Mix_HaltMusic();
         Mix_HaltChannel(-1);
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -26,6 +28,8 @@ class MixerDevice {
     MixerDevice& operator=(const MixerDevice&) = delete;
 
     std::vector<std::uint64_t> generations;
+    // Bumped by every playback that starts on the mixer's one music stream.
+    std::uint64_t musicGeneration = 0;
 };
 
 namespace {
@@ -78,6 +82,29 @@ class MixerChannel final : public SoundChannel {
     double volume_;
 };
 
+// A playback on the music stream; like a channel, it stops answering once a later playback
+// takes the stream.
+class MusicChannel final : public SoundChannel {
+  public:
+    MusicChannel(std::shared_ptr<MixerDevice> device, double volume)
+        : device_(std::move(device)),
+          generation_(device_->musicGeneration),
+          volume_(std::clamp(volume, 0.0, 1.0)) {}
+
+    void setVolume(double volume) override {
+        volume_ = std::clamp(volume, 0.0, 1.0);
+        if (device_->musicGeneration == generation_)
+            Mix_VolumeMusic(mixerVolume(volume_));
+    }
+    double volume() const override { return volume_; }
+
+  private:
+    std::shared_ptr<MixerDevice> device_;
+    std::uint64_t generation_;
+    double volume_;
+};
+
+// A sound held decoded in memory, played on a mixer channel of its own each time.
 class MixerSound final : public Sound {
   public:
     MixerSound(std::shared_ptr<MixerDevice> device, Mix_Chunk* chunk, DebugLog& log)
@@ -109,6 +136,49 @@ class MixerSound final : public Sound {
     DebugLog& log_;
 };
 
+// A long sound, read from its file as it plays on the music stream, so that loading it decodes
+// nothing. While the stream is busy, a further play decodes the file once and takes a channel
+// like any other sound, so plays still overlap.
+class StreamedSound final : public Sound {
+  public:
+    StreamedSound(std::shared_ptr<MixerDevice> device, Mix_Music* music, std::filesystem::path file,
+                  DebugLog& log)
+        : device_(std::move(device)), music_(music, &Mix_FreeMusic), file_(std::move(file)), log_(log) {}
+
+    std::shared_ptr<SoundChannel> start(double startMs, int loops, double volume) override {
+        if (Mix_PlayingMusic())
+            return decoded().play(startMs, loops, volume);
+        ++device_->musicGeneration;
+        Mix_VolumeMusic(mixerVolume(volume));
+        // The stream counts plays, as the app does.
+        if (Mix_PlayMusic(music_.get(), std::max(loops, 1)) < 0) {
+            log_.line(std::string("audio: cannot play a sound: ") + Mix_GetError());
+            return nullptr;
+        }
+        return std::make_shared<MusicChannel>(device_, volume);
+    }
+
+  private:
+    Sound& decoded() {
+        if (!decoded_) {
+            if (Mix_Chunk* chunk = Mix_LoadWAV(file_.c_str())) {
+                decoded_ = std::make_unique<MixerSound>(device_, chunk, log_);
+            } else {
+                log_.line("audio: cannot load " + file_.string() + " (" + Mix_GetError() + ")");
+                decoded_ = std::make_unique<SilentSound>();
+            }
+        }
+        return *decoded_;
+    }
+
+    // Declared first so the music is freed (which halts it) while the mixer is open.
+    std::shared_ptr<MixerDevice> device_;
+    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music_;
+    std::filesystem::path file_;
+    DebugLog& log_;
+    std::unique_ptr<Sound> decoded_;
+};
+
 }  // namespace
 
 SdlAudio::SdlAudio(SoundFileResolver resolveFile, DebugLog& log)
@@ -138,12 +208,23 @@ std::shared_ptr<Sound> SdlAudio::load(const std::string& assetName) {
         log_.line("audio: no sound \"" + assetName + "\" (" + e.what() + "); it stays silent");
         return std::make_shared<SilentSound>();
     }
-    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
-    if (!chunk) {
+    auto cannotLoad = [&]() -> std::shared_ptr<Sound> {
         log_.line("audio: cannot load " + file.string() + " (" + Mix_GetError() + "); \"" + assetName +
                   "\" stays silent");
         return std::make_shared<SilentSound>();
+    };
+    // A file whose size cannot be read fails below, with its line.
+    std::error_code unreadable;
+    const std::uintmax_t bytes = std::filesystem::file_size(file, unreadable);
+    if (!unreadable && bytes >= kStreamedFromBytes) {
+        Mix_Music* music = Mix_LoadMUS(file.c_str());
+        if (!music)
+            return cannotLoad();
+        return std::make_shared<StreamedSound>(device_, music, file, log_);
     }
+    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    if (!chunk)
+        return cannotLoad();
     return std::make_shared<MixerSound>(device_, chunk, log_);
 }
 

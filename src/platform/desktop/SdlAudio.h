@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -12,9 +13,10 @@ namespace fw::platform {
 
 class MixerDevice;
 
-// Sound through SDL_mixer. Every play takes a free mixer channel of its own, so clicks in quick
-// succession overlap; a channel handle controls only the playback it started, even after the
-// mixer has reused its channel for a later sound.
+// Sound through SDL_mixer. Every play takes a free mixer channel of its own (a long sound the
+// music stream, while that is free), so clicks in quick succession overlap; a channel handle
+// controls only the playback it started, even after the mixer has reused its channel for a later
+// sound.
 //
 // Without an audio device (none present, SDL_AUDIODRIVER naming an unusable driver, the device
 // refusing to open) the app runs silent: one line says so, and every sound is a silent one whose
@@ -28,6 +30,10 @@ class SdlAudio final : public Audio {
 
     // Mixer channels: enough that overlapping clicks and the music never run out.
     static constexpr int kChannels = 32;
+    // Files this long (the music) are streamed on the mixer's music stream rather than decoded
+    // when they load: decoding a track of a few megabytes takes milliseconds that the editor's
+    // opening waits for.
+    static constexpr std::uintmax_t kStreamedFromBytes = 1 << 20;
 
     // Opens the audio device now; closes it when this and every sound and channel are gone.
     SdlAudio(SoundFileResolver resolveFile, DebugLog& log);
