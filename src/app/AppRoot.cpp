@@ -227,7 +227,7 @@ void AppRoot::EditorSetup() {
     wireConfirmationBox();
     wireToolbarActions();
 
-    // Last: 51 x 285 swatches that are never drawn, built before anything can ask for a colour.
+    // Last: the palettes of the random colours; each builds its swatches when first asked.
     hiddenPalettes_.emplace(*this);
 }
 

@@ -19,22 +19,24 @@ void tintFromSwatch(AppRoot& root, const HiddenPaletteRow& row, stage::Event& e)
 
 }  // namespace
 
-HiddenPalettes::HiddenPalettes(AppRoot& root) {
-    for (std::size_t i = 0; i < kHiddenPalettes.size(); ++i) {
-        const HiddenPaletteRow& row = kHiddenPalettes[i];
-        auto palette = std::make_unique<utils::BwkColorpicker>(row.columns, *root.services().random);
+utils::BwkColorpicker& HiddenPalettes::at(std::size_t row) const {
+    std::unique_ptr<utils::BwkColorpicker>& palette = palettes_.at(row);
+    if (!palette) {
+        const HiddenPaletteRow& spec = kHiddenPalettes[row];
+        AppRoot& root = root_;
+        palette = std::make_unique<utils::BwkColorpicker>(spec.columns, *root.services().random);
         palette->AddColorsFromScheme("AllColors");
         palette->AddButtonEventhandlers(
-            stage::listener(&root, std::string(row.handler),
-                            [&root, &row](stage::Event& e) { tintFromSwatch(root, row, e); }));
-        palettes_[i] = std::move(palette);
+            stage::listener(&root, std::string(spec.handler),
+                            [&root, &spec](stage::Event& e) { tintFromSwatch(root, spec, e); }));
     }
+    return *palette;
 }
 
 utils::BwkColorpicker& HiddenPalettes::byName(std::string_view palette) const {
     for (std::size_t i = 0; i < kHiddenPalettes.size(); ++i) {
         if (kHiddenPalettes[i].palette == palette)
-            return *palettes_[i];
+            return at(i);
     }
     throw std::out_of_range("no hidden palette \"" + std::string(palette) + "\"");
 }
@@ -42,7 +44,7 @@ utils::BwkColorpicker& HiddenPalettes::byName(std::string_view palette) const {
 utils::BwkColorpicker* HiddenPalettes::forTarget(ColorTargetPart target) const {
     for (std::size_t i = 0; i < kHiddenPalettes.size(); ++i) {
         if (kHiddenPalettes[i].target.code == target.code && kHiddenPalettes[i].target.part == target.part)
-            return palettes_[i].get();
+            return &at(i);
     }
     return nullptr;
 }

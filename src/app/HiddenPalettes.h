@@ -135,20 +135,23 @@ inline constexpr auto kRandomColoursRun = [] {
     return rows;
 }();
 
-// The 51 palettes, built in table order by the last step of the editor set-up and never added to
-// any container. Each swatch carries the root's listener named after its row's handler.
+// The 51 palettes, made by the last step of the editor set-up and never added to any container.
+// Each swatch carries the root's listener named after its row's handler. A palette builds its
+// swatches when it is first asked for (exactly as it would at set-up: nothing happens to it
+// before), so opening the editor does not wait for 51 x 285 swatches that nobody sees.
 class HiddenPalettes {
   public:
-    explicit HiddenPalettes(AppRoot& root);
+    explicit HiddenPalettes(AppRoot& root) : root_(root) {}
 
     // By the palette's name ("Hats1colors"); the name must be one of the table's.
     utils::BwkColorpicker& byName(std::string_view palette) const;
     // The palette of one colour target part, or null for a part no palette serves.
     utils::BwkColorpicker* forTarget(ColorTargetPart target) const;
-    utils::BwkColorpicker& at(std::size_t row) const { return *palettes_[row]; }
+    utils::BwkColorpicker& at(std::size_t row) const;
 
   private:
-    std::array<std::unique_ptr<utils::BwkColorpicker>, kHiddenPalettes.size()> palettes_;
+    AppRoot& root_;
+    mutable std::array<std::unique_ptr<utils::BwkColorpicker>, kHiddenPalettes.size()> palettes_;
 };
 
 }  // namespace fw::app
