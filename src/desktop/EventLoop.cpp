@@ -41,9 +41,13 @@ void EventLoop::run() {
         if (quit_ || control_.quitRequested())
             break;
         scheduler_.advanceTo(now());
-        window_.setHandCursor(stage_.handCursor());
         if (stage_.hasDamage())
             draw();
+        // Once the frame is shown, the pointer's held position reaches the stage; what that
+        // changes is drawn on the next turn, which then does not wait.
+        if (firstFrameShown_)
+            releaseHeldMotion();
+        window_.setHandCursor(stage_.handCursor());
     }
 }
 
@@ -73,10 +77,12 @@ void EventLoop::handle(const SDL_Event& event) {
         case SDL_MOUSEMOTION:
             // Over a window that shows nothing yet there is nothing to hover, and the hit test
             // would draw a mask on this thread before the first frame: it waits for that frame.
-            if (!firstFrameShown_)
+            if (!firstFrameShown_) {
                 heldMotion_ = window_.toPixels(event.motion.x, event.motion.y);
-            else
+            } else {
+                heldMotion_.reset();
                 stage_.pointerMove(window_.toPixels(event.motion.x, event.motion.y));
+            }
             break;
         case SDL_MOUSEBUTTONDOWN:
             releaseHeldMotion();
@@ -88,10 +94,13 @@ void EventLoop::handle(const SDL_Event& event) {
                 stage::Point p = window_.toPixels(event.button.x, event.button.y);
                 if (firstFrameShown_ && !firstClick_) {
                     firstClick_ = Clock::now();
-                    clickPhases_.measure("handlers", [&] { stage_.pointerUp(p); });
+                    clickPhases_.measure("handlers", [&] { stage_.pointerRelease(p); });
                 } else {
-                    stage_.pointerUp(p);
+                    stage_.pointerRelease(p);
                 }
+                // A click that changes the scene would test the new scene under the pointer
+                // (drawing hit masks) before any of it is shown: that waits for its frame.
+                heldMotion_ = p;
             }
             break;
         default:

@@ -58,7 +58,9 @@ class EventLoop {
     bool quit_ = false;
     bool firstFrameShown_ = false;
     Clock::time_point runStarted_;
-    std::optional<stage::Point> heldMotion_;  // the pointer's last move before the first frame
+    // Where the pointer is, held for the stage until the frame is shown: its moves before the
+    // first frame, and where a click was released.
+    std::optional<stage::Point> heldMotion_;
     // When the first click after the first frame ended, for one log line once its frame is shown.
     std::optional<Clock::time_point> firstClick_;
     bool firstClickAnswered_ = false;

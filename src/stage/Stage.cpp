@@ -102,6 +102,11 @@ void Stage::pointerDown(Point p) {
 }
 
 void Stage::pointerUp(Point p) {
+    pointerRelease(p);
+    updateHover(p);
+}
+
+void Stage::pointerRelease(Point p) {
     DisplayObjectPtr pressed = pressed_.lock();
     pressed_.reset();
     DisplayObjectPtr target;
@@ -112,7 +117,8 @@ void Stage::pointerUp(Point p) {
     // The press and the release must land on the same, still living, target.
     if (target && target == pressed && target->stage() == this)
         dispatchPointer(*target, EventType::Click, p);
-    updateHover(p);
+    // The press is over: the button under the pointer at the press goes back to its over look.
+    setButtonStates();
 }
 
 void Stage::addDamage(const Rect& r) {

@@ -32,6 +32,10 @@ class Stage final : public Container {
     void pointerMove(Point p);
     void pointerDown(Point p);
     void pointerUp(Point p);
+    // pointerUp without its hover test (the hover stays where the last move left it): for a
+    // caller that shows the click's frame first and then moves the pointer to `p`, since a click
+    // that changes the scene would otherwise test the new scene before any of it is on screen.
+    void pointerRelease(Point p);
     void pointerLeave();
     // The event target at a point, or null.
     DisplayObject* targetAt(Point p) const;

@@ -51,6 +51,22 @@ TEST_F(StageInput, APressAndReleaseOnTheSameTargetIsAClick) {
     EXPECT_EQ(clicks.count, 1);
 }
 
+TEST_F(StageInput, AReleaseClicksButLeavesTheTestOfTheNewSceneToTheNextMove) {
+    // The click puts a new button over the pressed one, as a change of scene does.
+    auto next = Button::filledRect(100, 100, 0x00FF00);
+    int owner = 0;
+    below->addEventListener(EventType::Click,
+                            listener(&owner, "cover", [&](Event&) { stage.addChild(next); }));
+    stage.pointerDown({50, 50});
+    stage.pointerRelease({50, 50});
+    EXPECT_EQ(clicks.count, 1);
+    EXPECT_EQ(below->state(), Button::State::Over);  // no longer down
+    EXPECT_EQ(next->state(), Button::State::Up);     // not tested yet
+    stage.pointerMove({50, 50});
+    EXPECT_EQ(next->state(), Button::State::Over);
+    EXPECT_EQ(below->state(), Button::State::Up);
+}
+
 TEST_F(StageInput, HiddenIgnoringAndCoveredObjectsAreNotHit) {
     auto cover = std::make_shared<Container>();
     cover->addChild(std::make_shared<Drawing>(std::make_shared<FilledRect>(Rect{0, 0, 50, 50}, 0)));
