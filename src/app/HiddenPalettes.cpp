@@ -17,7 +17,32 @@ void tintFromSwatch(AppRoot& root, const HiddenPaletteRow& row, stage::Event& e)
         root.SetLayerTint(layer, swatch);
 }
 
+// Well after the editor's first frame, then one palette (a fraction of a millisecond) at a time,
+// so no turn of the loop waits long for them.
+constexpr double kBuildAheadAfterMs = 300;
+constexpr double kBuildAheadStepMs = 10;
+
 }  // namespace
+
+HiddenPalettes::HiddenPalettes(AppRoot& root) : root_(root) {
+    stage::Scheduler& scheduler = *root_.services().scheduler;
+    buildAhead_ = scheduler.callAt(scheduler.now() + kBuildAheadAfterMs, [this] { buildAhead(0); });
+}
+
+HiddenPalettes::~HiddenPalettes() {
+    if (buildAhead_)
+        root_.services().scheduler->cancel(*buildAhead_);
+}
+
+void HiddenPalettes::buildAhead(std::size_t row) {
+    buildAhead_.reset();
+    at(row);
+    if (row + 1 < kHiddenPalettes.size()) {
+        stage::Scheduler& scheduler = *root_.services().scheduler;
+        buildAhead_ =
+            scheduler.callAt(scheduler.now() + kBuildAheadStepMs, [this, row] { buildAhead(row + 1); });
+    }
+}
 
 utils::BwkColorpicker& HiddenPalettes::at(std::size_t row) const {
     std::unique_ptr<utils::BwkColorpicker>& palette = palettes_.at(row);

@@ -3,10 +3,12 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 
 #include "app/LayerCatalogue.h"
+#include "stage/Scheduler.h"
 #include "utils/BwkColorpicker.h"
 
 namespace fw::app {
@@ -137,11 +139,15 @@ inline constexpr auto kRandomColoursRun = [] {
 
 // The 51 palettes, made by the last step of the editor set-up and never added to any container.
 // Each swatch carries the root's listener named after its row's handler. A palette builds its
-// swatches when it is first asked for (exactly as it would at set-up: nothing happens to it
-// before), so opening the editor does not wait for 51 x 285 swatches that nobody sees.
+// swatches when it is first asked for, or in small steps on the scheduler once the editor is on
+// screen, whichever comes first; nothing happens to it before, so either way it is as if built at
+// set-up. Opening the editor does not wait for 51 x 285 swatches that nobody sees.
 class HiddenPalettes {
   public:
-    explicit HiddenPalettes(AppRoot& root) : root_(root) {}
+    explicit HiddenPalettes(AppRoot& root);
+    ~HiddenPalettes();
+    HiddenPalettes(const HiddenPalettes&) = delete;
+    HiddenPalettes& operator=(const HiddenPalettes&) = delete;
 
     // By the palette's name ("Hats1colors"); the name must be one of the table's.
     utils::BwkColorpicker& byName(std::string_view palette) const;
@@ -150,8 +156,11 @@ class HiddenPalettes {
     utils::BwkColorpicker& at(std::size_t row) const;
 
   private:
+    void buildAhead(std::size_t row);
+
     AppRoot& root_;
     mutable std::array<std::unique_ptr<utils::BwkColorpicker>, kHiddenPalettes.size()> palettes_;
+    std::optional<stage::Scheduler::TaskId> buildAhead_;
 };
 
 }  // namespace fw::app

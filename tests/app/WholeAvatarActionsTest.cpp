@@ -59,6 +59,8 @@ class WholeAvatar : public ::testing::Test {
         return root().avatar().child(child).colorTransform();
     }
     int lastFrame(std::string_view layer) { return root().avatar().layer(layer).totalFrames(); }
+    // Each of the 51 holds every colour with its own handler, off screen.
+    void checkHiddenPalettes();
 
     // A box answer, a landscape toolbar button, or a portrait one (shown in place of the
     // landscape toolbar for the press, since this wide window shows only the landscape one).
@@ -414,6 +416,19 @@ TEST(HiddenPaletteTable, EachPaletteTintsTheCatalogueLayersOfItsTargetPart) {
 }
 
 TEST_F(WholeAvatar, HiddenPalettesHoldAllColoursWithTheirOwnHandlerAndAreNeverOnScreen) {
+    checkHiddenPalettes();
+}
+
+TEST_F(WholeAvatar, HiddenPalettesBuiltWhileTheEditorIsIdleAreTheSameAndTouchNothing) {
+    const auto tints = allTints();
+    const int draws = random().draws;
+    app.advance(5000);
+    EXPECT_EQ(allTints(), tints);
+    EXPECT_EQ(random().draws, draws);
+    checkHiddenPalettes();
+}
+
+void WholeAvatar::checkHiddenPalettes() {
     for (const auto& row : kHiddenPalettes) {
         utils::BwkColorpicker& palette = root().hiddenPalette(row.palette);
         EXPECT_EQ(root().hiddenPaletteFor(row.target), &palette) << row.palette;
