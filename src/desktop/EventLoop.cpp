@@ -41,13 +41,15 @@ void EventLoop::run() {
         if (quit_ || control_.quitRequested())
             break;
         scheduler_.advanceTo(now());
+        window_.setHandCursor(stage_.handCursor());
         if (stage_.hasDamage())
             draw();
         // Once the frame is shown, the pointer's held position reaches the stage; what that
         // changes is drawn on the next turn, which then does not wait.
-        if (firstFrameShown_)
+        if (firstFrameShown_ && heldMotion_) {
             releaseHeldMotion();
-        window_.setHandCursor(stage_.handCursor());
+            window_.setHandCursor(stage_.handCursor());
+        }
     }
 }
 
