@@ -136,8 +136,8 @@ void BM_StartupFigures(benchmark::State& state) {
                 session->root = app::start(session->stage, session->library, session->fakes.services());
                 session->renderer.render(session->stage);
             });
-        // Pressed through the pointer, as a user does: the hover that follows the click is part
-        // of the answer.
+        // Pressed through the pointer, as a user does, and answered as the desktop loop answers
+        // it: the release, then the frame; the hover test waits for that frame.
         stage::Point centre;
         double press = medianMs(
             kRuns,
@@ -153,7 +153,7 @@ void BM_StartupFigures(benchmark::State& state) {
                 session->stage.pointerDown(centre);
             },
             [&] {
-                session->stage.pointerUp(centre);
+                session->stage.pointerRelease(centre);
                 session->renderer.render(session->stage);
             });
         session.reset();
