@@ -27,12 +27,17 @@ double residentMb() {
 }
 
 void BM_ResidentAfterRandomPairs(benchmark::State& state) {
+    // Where the memory goes, step by step.
+    state.counters["processStartMB"] = residentMb();
     testing::AppHarness app(kWidth, kHeight, 1);  // consent settled by an earlier launch
+    state.counters["libraryLoadedMB"] = residentMb();
     render::Renderer renderer;
     app.click("Firstassets/Firstbutton");
     app.advance(300);
+    state.counters["editorBuiltMB"] = residentMb();
     renderer.render(app.stage());
-    const double started = residentMb();
+    state.counters["editorShownMB"] = residentMb();
+    state.counters["firstFrameCacheMB"] = static_cast<double>(renderer.cache().stats().bytes) / (1 << 20);
     for (auto _ : state) {
         for (int i = 0; i < kPairs; ++i) {
             app.root().executeaction2();
@@ -42,7 +47,6 @@ void BM_ResidentAfterRandomPairs(benchmark::State& state) {
         }
     }
     const double mb = residentMb();
-    state.counters["editorOpenMB"] = started;
     state.counters["afterMB"] = mb;
     state.counters["cacheMB"] = static_cast<double>(renderer.cache().stats().bytes) / (1 << 20);
     bench::recordFigure(

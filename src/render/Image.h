@@ -66,4 +66,8 @@ std::uint32_t unpremultiply(std::uint32_t premultipliedArgb);
 // misses `src` gives an empty image.
 Image copyRect(const Image& src, const stage::Rect& r);
 
+// The smallest rectangle holding every pixel of `image` that is not fully transparent; empty when
+// there is none.
+PixelRect visibleBox(const Image& image);
+
 }  // namespace fw::render

@@ -1,9 +1,15 @@
 #include "render/Renderer.h"
 
+#include <malloc.h>
+
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <mutex>
 
+#include "render/Compositor.h"
 #include "render/Painter.h"
+#include "render/PixelBuffers.h"
 #include "render/WorkerPool.h"
 
 namespace fw::render {
@@ -13,10 +19,30 @@ namespace {
 // Above this many separate areas one bounding area is cheaper than the bookkeeping.
 constexpr std::size_t kMaxAreas = 16;
 
-using CairoPtr = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
+// Areas smaller than this many pixels a band are composited by one thread: waking another
+// costs more than it saves.
+constexpr int kBandPixels = 1 << 16;
 
-CairoPtr contextFor(const Image& target) {
-    return {cairo_create(target.surface()), &cairo_destroy};
+// A share of one area's compositing.
+struct Band {
+    std::size_t area;
+    PixelRect rows;
+};
+
+// Each area cut into bands of whole rows, as many as the threads or as its size is worth.
+std::vector<Band> bandsOf(const std::vector<PixelRect>& areas, unsigned threads) {
+    std::vector<Band> bands;
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        const PixelRect& a = areas[i];
+        const long long pixels = static_cast<long long>(a.width) * a.height;
+        const int n = static_cast<int>(
+            std::clamp<long long>(pixels / kBandPixels, 1, std::min<long long>(threads, a.height)));
+        for (int b = 0; b < n; ++b) {
+            const int top = a.y + a.height * b / n, bottom = a.y + a.height * (b + 1) / n;
+            bands.push_back({i, {a.x, top, a.width, bottom - top}});
+        }
+    }
+    return bands;
 }
 
 // Overlapping areas become one, so no pixel is composited twice in a frame.
@@ -44,14 +70,38 @@ std::vector<PixelRect> mergeAreas(std::vector<PixelRect> areas) {
     return areas;
 }
 
-void setStraightSource(cairo_t* cr, std::uint32_t rgb) {
-    cairo_set_source_rgb(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0);
+// Rasters of this many windowfuls of pixels. The editor's picture rasters to about three
+// (the avatar, its panels and their overlaps, cropped to what they ink).
+constexpr std::size_t kWindowfulsCached = 4;
+constexpr std::size_t kMinBudget = std::size_t{16} << 20;
+
+// Large blocks straight from the system and back at once. librsvg draws groups through
+// temporary images of its own; once one is freed, glibc raises its threshold and serves the
+// next from its heap, where the freed ones then stay, tens of megabytes of them. A fixed
+// threshold also stops that raising.
+constexpr int kMallocMapThreshold = 256 << 10;
+
+void keepLargeBlocksOutOfTheHeap() {
+    static std::once_flag done;
+    std::call_once(done, [] { mallopt(M_MMAP_THRESHOLD, kMallocMapThreshold); });
+}
+
+std::size_t frameBytes(int width, int height) {
+    return static_cast<std::size_t>(std::max(width, 0)) * static_cast<std::size_t>(std::max(height, 0)) * 4;
 }
 
 }  // namespace
 
+std::size_t Renderer::budgetFor(int width, int height) {
+    return std::max(kMinBudget, kWindowfulsCached * frameBytes(width, height));
+}
+
 Renderer::Renderer(std::size_t cacheBudgetBytes)
-    : cache_(cacheBudgetBytes), pool_(std::make_unique<WorkerPool>(WorkerPool::defaultThreads())) {}
+    : budgetFollowsTarget_(cacheBudgetBytes == 0),
+      cache_(cacheBudgetBytes == 0 ? kMinBudget : cacheBudgetBytes),
+      pool_(std::make_unique<WorkerPool>(WorkerPool::defaultThreads())) {
+    keepLargeBlocksOutOfTheHeap();
+}
 
 Renderer::~Renderer() = default;
 Renderer::Renderer(Renderer&&) noexcept = default;
@@ -103,6 +153,8 @@ std::vector<PixelRect> Renderer::render(stage::Stage& stage, Image& target) {
         lastTarget_ = id;
         lastWidth_ = target.width();
         lastHeight_ = target.height();
+        if (budgetFollowsTarget_)
+            cache_.setBudget(budgetFor(lastWidth_, lastHeight_));
     }
     std::vector<PixelRect> areas;
     for (const stage::Rect& r : damage) {
@@ -115,22 +167,26 @@ std::vector<PixelRect> Renderer::render(stage::Stage& stage, Image& target) {
         return areas;
 
     rasterizeMissing(stage, areas);
-    CairoPtr cr = contextFor(target);
-    for (const PixelRect& area : areas) {
-        cairo_save(cr.get());
-        cairo_rectangle(cr.get(), area.x, area.y, area.width, area.height);
-        cairo_clip(cr.get());
-        cairo_set_operator(cr.get(), CAIRO_OPERATOR_SOURCE);
-        setStraightSource(cr.get(), stage.color());
-        cairo_paint(cr.get());
-        cairo_set_operator(cr.get(), CAIRO_OPERATOR_OVER);
-        Painter painter(cr.get(), cache_, area);
+    std::vector<std::vector<DrawOp>> ops(areas.size());
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        Painter painter(cache_, areas[i], ops[i]);
         painter.setOutlines(outlines_);
         painter.paint(stage, stage.transform(), stage.colorTransform());
-        cairo_restore(cr.get());
     }
-    cr.reset();
+    const std::vector<Band> bands = bandsOf(areas, pool_->threads());
+    cairo_surface_flush(target.surface());
+    if (bands.size() == 1) {
+        compositeBand(target, bands[0].rows, stage.color(), ops[0], false);
+    } else {
+        pool_->run(bands.size(), [&](std::size_t i) {
+            compositeBand(target, bands[i].rows, stage.color(), ops[bands[i].area], true);
+        });
+    }
+    target.markDirty();
     cache_.endFrame();
+    // What the cache let go of this frame was there for this frame's new rasters to reuse; what
+    // they did not take goes back to the system, but for half a frame's worth.
+    pixel_buffers::trim(frameBytes(target.width(), target.height()) / 2);
     return areas;
 }
 
@@ -138,16 +194,15 @@ Image renderToImage(const stage::DisplayObject& root, int width, int height, Ras
     Image out(width, height);
     if (out.empty())
         return out;
-    out.fill(0xFFFFFFFFu);
     std::unique_ptr<RasterCache> own;
     if (cache == nullptr) {
         own = std::make_unique<RasterCache>();
         cache = own.get();
     }
-    CairoPtr cr = contextFor(out);
-    Painter painter(cr.get(), *cache, out.rect());
-    painter.paint(root, root.concatenatedTransform(), root.effectiveColorTransform());
-    cr.reset();
+    std::vector<DrawOp> ops;
+    Painter(*cache, out.rect(), ops)
+        .paint(root, root.concatenatedTransform(), root.effectiveColorTransform());
+    compositeBand(out, out.rect(), 0xFFFFFF, ops, false);
     out.markDirty();
     return out;
 }

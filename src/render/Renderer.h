@@ -17,10 +17,13 @@ class WorkerPool;
 // overlapping areas, and in each area paints the stage colour and then every drawing that
 // reaches it, back to front. Pixels outside the returned areas are left exactly as they were.
 // The rasters a frame is missing (after a resize, every one) are drawn first, on a few threads;
-// compositing then runs on the calling thread alone.
+// large areas are then composited in bands of rows, one per thread.
 class Renderer {
   public:
-    explicit Renderer(std::size_t cacheBudgetBytes = std::size_t{256} << 20);
+    // A budget of 0 sizes the raster cache to the target: enough for the rasters of a few
+    // windowfuls, so the current picture and the variants and tints just left redraw from the
+    // cache, while memory stays in proportion to the window.
+    explicit Renderer(std::size_t cacheBudgetBytes = 0);
     ~Renderer();
     Renderer(Renderer&&) noexcept;
     Renderer& operator=(Renderer&&) noexcept;
@@ -40,6 +43,9 @@ class Renderer {
 
     RasterCache& cache() { return cache_; }
 
+    // The cache budget a `width` x `height` target gets when none was given.
+    static std::size_t budgetFor(int width, int height);
+
     // Threads that draw a frame's missing rasters, the calling one included; 1 draws each as
     // compositing reaches it. 0 (the default) picks the machine's cores, at most 8. The pixels
     // are the same whatever the count.
@@ -49,6 +55,7 @@ class Renderer {
   private:
     void rasterizeMissing(const stage::Stage& stage, const std::vector<PixelRect>& areas);
 
+    bool budgetFollowsTarget_;
     RasterCache cache_;
     std::unique_ptr<WorkerPool> pool_;
     Image own_;

@@ -42,13 +42,22 @@ SvgGraphic::~SvgGraphic() {
     g_object_unref(handle_);
 }
 
+namespace {
+
+stage::Rect scaled(const stage::Rect& r, double scaleX, double scaleY) {
+    return {r.x * scaleX, r.y * scaleY, r.width * scaleX, r.height * scaleY};
+}
+
+}  // namespace
+
 Raster SvgGraphic::rasterize(double scaleX, double scaleY) const {
+    return rasterizeArea(scaleX, scaleY, PixelRect::enclosing(scaled(bounds_, scaleX, scaleY)));
+}
+
+Raster SvgGraphic::rasterizeArea(double scaleX, double scaleY, PixelRect area) const {
     Raster raster;
     raster.scaleX = scaleX;
     raster.scaleY = scaleY;
-    const stage::Rect device{bounds_.x * scaleX, bounds_.y * scaleY, bounds_.width * scaleX,
-                             bounds_.height * scaleY};
-    const PixelRect area = PixelRect::enclosing(device);
     raster.originX = area.x;
     raster.originY = area.y;
     raster.image = Image(area.width, area.height);
@@ -72,6 +81,38 @@ Raster SvgGraphic::rasterize(double scaleX, double scaleY) const {
     if (!ok)
         throw svgError("cannot draw SVG", file_, error);
     return raster;
+}
+
+Raster SvgGraphic::rasterizeDrawn(double scaleX, double scaleY) const {
+    std::optional<stage::Rect> visible;
+    {
+        std::lock_guard lock(drawing_);
+        visible = visible_;
+    }
+    if (visible) {
+        const PixelRect all = PixelRect::enclosing(scaled(bounds_, scaleX, scaleY));
+        return rasterizeArea(
+            scaleX, scaleY,
+            PixelRect::enclosing(scaled(*visible, scaleX, scaleY)).inflated(1).intersected(all));
+    }
+    // librsvg's own measure of what a document inks counts invisible shapes and misses miters,
+    // so the pixels tell.
+    Raster whole = rasterize(scaleX, scaleY);
+    const PixelRect box = visibleBox(whole.image);
+    // The box in the drawing's units, a pixel wider each way: a shape may reach into a pixel
+    // too faintly to show at this scale.
+    const PixelRect wide = box.inflated(1);
+    {
+        std::lock_guard lock(drawing_);
+        visible_ = box.empty()
+                       ? stage::Rect{}
+                       : stage::Rect{(whole.originX + wide.x) / scaleX, (whole.originY + wide.y) / scaleY,
+                                     wide.width / scaleX, wide.height / scaleY};
+    }
+    if (box == whole.image.rect())
+        return whole;
+    return {copyRect(whole.image, box.toRect()), whole.originX + box.x, whole.originY + box.y, scaleX,
+            scaleY};
 }
 
 bool SvgGraphic::hitTest(stage::Point local) const {

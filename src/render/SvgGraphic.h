@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "render/Image.h"
@@ -42,10 +43,16 @@ class SvgGraphic final : public stage::Graphic {
     // the file when librsvg fails to draw it. Safe to call from several threads at once (they
     // take turns on the one librsvg handle).
     Raster rasterize(double scaleX, double scaleY) const;
+    // The same pixels cropped to the box of those not fully transparent, which for most
+    // artwork leaves out a third of the bounds' pixels. The first call finds the box in the
+    // pixels; later ones, at any scale, draw only that box (widened by the pixel that
+    // antialiasing at another scale may reach).
+    Raster rasterizeDrawn(double scaleX, double scaleY) const;
 
   private:
     friend stage::GraphicPtr loadSvgGraphic(const std::filesystem::path&, stage::Rect);
     SvgGraphic(RsvgHandle* handle, std::filesystem::path file, stage::Rect bounds);
+    Raster rasterizeArea(double scaleX, double scaleY, PixelRect area) const;
 
     RsvgHandle* handle_;
     // librsvg lets distinct handles draw at the same time, but never one handle on two threads.
@@ -57,6 +64,8 @@ class SvgGraphic final : public stage::Graphic {
     double viewportY_ = 0;
     double viewportWidth_ = 0;
     double viewportHeight_ = 0;
+    // What the drawing shows, in its own units, once a raster has been measured (under `drawing_`).
+    mutable std::optional<stage::Rect> visible_;
 
     struct HitMask {
         int originX = 0, originY = 0, width = 0, height = 0;
