@@ -29,6 +29,13 @@ struct Band {
     PixelRect rows;
 };
 
+long long pixelsOf(const std::vector<PixelRect>& areas) {
+    long long n = 0;
+    for (const PixelRect& a : areas)
+        n += static_cast<long long>(a.width) * a.height;
+    return n;
+}
+
 // Each area cut into bands of whole rows, as many as the threads or as its size is worth.
 std::vector<Band> bandsOf(const std::vector<PixelRect>& areas, unsigned threads) {
     std::vector<Band> bands;
@@ -71,7 +78,7 @@ std::vector<PixelRect> mergeAreas(std::vector<PixelRect> areas) {
 }
 
 // Rasters of this many windowfuls of pixels. The editor's picture rasters to about three
-// (the avatar, its panels and their overlaps, cropped to what they ink).
+// (the avatar, its panels and their overlaps, cropped to what they show).
 constexpr std::size_t kWindowfulsCached = 4;
 constexpr std::size_t kMinBudget = std::size_t{16} << 20;
 
@@ -175,8 +182,9 @@ std::vector<PixelRect> Renderer::render(stage::Stage& stage, Image& target) {
     }
     const std::vector<Band> bands = bandsOf(areas, pool_->threads());
     cairo_surface_flush(target.surface());
-    if (bands.size() == 1) {
-        compositeBand(target, bands[0].rows, stage.color(), ops[0], false);
+    if (pixelsOf(areas) < kBandPixels) {
+        for (const Band& band : bands)
+            compositeBand(target, band.rows, stage.color(), ops[band.area], false);
     } else {
         pool_->run(bands.size(), [&](std::size_t i) {
             compositeBand(target, bands[i].rows, stage.color(), ops[bands[i].area], true);

@@ -46,9 +46,9 @@ class Renderer {
     // The cache budget a `width` x `height` target gets when none was given.
     static std::size_t budgetFor(int width, int height);
 
-    // Threads that draw a frame's missing rasters, the calling one included; 1 draws each as
-    // compositing reaches it. 0 (the default) picks the machine's cores, at most 8. The pixels
-    // are the same whatever the count.
+    // Threads that draw a frame's missing rasters and composite its large areas, the calling one
+    // included; 1 draws each raster as compositing reaches it. 0 (the default) picks the machine's cores, at
+    // most 8. The pixels are the same whatever the count.
     void setRasterThreads(unsigned threads);
     unsigned rasterThreads() const;
 

@@ -89,30 +89,33 @@ Raster SvgGraphic::rasterizeDrawn(double scaleX, double scaleY) const {
         std::lock_guard lock(drawing_);
         visible = visible_;
     }
-    if (visible) {
-        const PixelRect all = PixelRect::enclosing(scaled(bounds_, scaleX, scaleY));
-        return rasterizeArea(
-            scaleX, scaleY,
-            PixelRect::enclosing(scaled(*visible, scaleX, scaleY)).inflated(1).intersected(all));
-    }
-    // librsvg's own measure of what a document inks counts invisible shapes and misses miters,
-    // so the pixels tell.
-    Raster whole = rasterize(scaleX, scaleY);
-    const PixelRect box = visibleBox(whole.image);
-    // The box in the drawing's units, a pixel wider each way: a shape may reach into a pixel
-    // too faintly to show at this scale.
-    const PixelRect wide = box.inflated(1);
-    {
+    Raster whole;
+    if (!visible) {
+        // librsvg's own measure of what a document inks counts invisible shapes and misses
+        // miters, so the pixels tell. The box in the drawing's units is a pixel wider each way:
+        // a shape may reach into a pixel too faintly to show at this scale.
+        whole = rasterize(scaleX, scaleY);
+        const PixelRect box = visibleBox(whole.image).inflated(1);
+        const stage::Rect measured =
+            box.empty() ? stage::Rect{}
+                        : stage::Rect{(whole.originX + box.x) / scaleX, (whole.originY + box.y) / scaleY,
+                                      box.width / scaleX, box.height / scaleY};
         std::lock_guard lock(drawing_);
-        visible_ = box.empty()
-                       ? stage::Rect{}
-                       : stage::Rect{(whole.originX + wide.x) / scaleX, (whole.originY + wide.y) / scaleY,
-                                     wide.width / scaleX, wide.height / scaleY};
+        if (!visible_)
+            visible_ = measured;
+        visible = visible_;
     }
-    if (box == whole.image.rect())
-        return whole;
-    return {copyRect(whole.image, box.toRect()), whole.originX + box.x, whole.originY + box.y, scaleX,
-            scaleY};
+    // One area for every raster of this drawing at this scale, however many times it is drawn,
+    // so that rasters drawn again line up with copies made from earlier ones.
+    const PixelRect area = PixelRect::enclosing(scaled(*visible, scaleX, scaleY))
+                               .inflated(1)
+                               .intersected(PixelRect::enclosing(scaled(bounds_, scaleX, scaleY)));
+    if (whole.image.empty())
+        return rasterizeArea(scaleX, scaleY, area);
+    const stage::Rect inWhole{static_cast<double>(area.x - whole.originX),
+                              static_cast<double>(area.y - whole.originY), static_cast<double>(area.width),
+                              static_cast<double>(area.height)};
+    return {copyRect(whole.image, inWhole), area.x, area.y, scaleX, scaleY};
 }
 
 bool SvgGraphic::hitTest(stage::Point local) const {

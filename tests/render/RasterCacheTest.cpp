@@ -26,6 +26,14 @@ class render_RasterCache : public ::testing::Test {
             {0, 0, 9, 7});
         return std::dynamic_pointer_cast<const SvgGraphic>(g);
     }
+    // A small shape in a wide transparent margin.
+    std::shared_ptr<const SvgGraphic> dot() {
+        auto g = loadSvgGraphic(
+            dir_.write("d.svg",
+                       svgDocument(20, 20, R"(<circle cx="9.3" cy="10.6" r="3.2" fill="#c0c0c0"/>)")),
+            {0, 0, 20, 20});
+        return std::dynamic_pointer_cast<const SvgGraphic>(g);
+    }
     TempDir dir_;
 };
 
@@ -69,7 +77,7 @@ TEST_F(render_RasterCache, CompositingCopiesTheRastersPixelsAtAnyScale) {
 }
 
 TEST_F(render_RasterCache, OverBudgetARawRasterOnlyTintedGoesFirstAndWhatAFrameUsedStays) {
-    auto g = ellipse();
+    auto g = dot();
     RasterCache cache(1);  // every image counts as over budget
     const auto& stats = cache.stats();
     const ColorTransform a = swatch(0x804020), b = swatch(0x2040FF);
@@ -81,8 +89,15 @@ TEST_F(render_RasterCache, OverBudgetARawRasterOnlyTintedGoesFirstAndWhatAFrameU
     EXPECT_EQ(stats.bytes, tintBytes) << "the tint on screen stays, its raw raster goes";
 
     EXPECT_EQ(cache.get(g, 2, 2, a).image, first.image);
-    cache.get(g, 2, 2, b);  // a new tint draws the raster again
+    const RasterCache::View second = cache.get(g, 2, 2, b);  // a new tint draws the raster again
     EXPECT_EQ(stats.rasterizations, 2u);
+    const RasterCache::View firstAgain = cache.get(g, 2, 2, a);
+    EXPECT_EQ(firstAgain.image, first.image);
+    // The raster drawn again lies where the first did, so copies made from either line up.
+    EXPECT_EQ(firstAgain.originX, first.originX);
+    EXPECT_EQ(firstAgain.originY, first.originY);
+    EXPECT_EQ(second.image->width(), first.image->width());
+    EXPECT_EQ(second.image->height(), first.image->height());
     EXPECT_EQ(stats.colorTransforms, 2u);
     cache.endFrame();
     EXPECT_EQ(stats.bytes, 2 * tintBytes);
