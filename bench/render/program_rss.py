@@ -5,9 +5,12 @@ virtual X server at the default 1600 x 1000 window.
 Usage: program_rss.py [FACEWRIGHT_PROGRAM [ARTWORK_LIBRARY_FOLDER]]
 
 Both toolbar buttons are told once not to ask again, then pressed in turns, with a short pause
-after each press so that frames get drawn. Writes its figure to $FW_BENCH_FIGURES/program_rss.json
-when that is set. Skips (status 0, no figure) when Xvfb or xdotool is missing. FW_RSS_PAIRS
-changes the number of pairs.
+after each press so that frames get drawn. Measured twice: as the program starts by default (in a
+virtual X server SDL then draws through a software OpenGL driver, whose own libraries and buffers
+count too), and with SDL's software renderer, which leaves out the GL driver and shows what the
+program itself holds. Writes its figures to $FW_BENCH_FIGURES/program_rss.json when that is set.
+Skips (status 0, no figures) when Xvfb or xdotool is missing. FW_RSS_PAIRS changes the number of
+pairs.
 """
 import json
 import os
@@ -40,14 +43,11 @@ def wait_for(what, check, app, seconds=60):
         time.sleep(0.1)
 
 
-def main():
-    program = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ROOT / "build/default/src/desktop/facewright")
-    library = pathlib.Path(sys.argv[2] if len(sys.argv) > 2 else ROOT / "build/default/artwork/library")
-    pairs = int(os.environ.get("FW_RSS_PAIRS", "2000"))
-    for tool in ("Xvfb", "xdotool"):
-        if shutil.which(tool) is None:
-            print(f"program_rss: skipped, {tool} is not installed")
-            return 0
+SOFTWARE_RENDERER = {"SDL_RENDER_DRIVER": "software", "SDL_FRAMEBUFFER_ACCELERATION": "0"}
+
+
+def measure(program, library, pairs, extra_env):
+    """Megabytes resident with the editor open and after the pairs."""
 
     def locate(frame, path):
         out = subprocess.run([sys.executable, str(ROOT / "tests/e2e/locate.py"), str(library / "library.json"),
@@ -65,7 +65,7 @@ def main():
             display = os.read(read_fd, 64).decode().strip()
             home = work / "home"
             home.mkdir()
-            env = dict(os.environ, DISPLAY=f":{display}", HOME=str(home), XDG_DATA_HOME=str(home / ".local/share"),
+            env = dict(os.environ, **extra_env, DISPLAY=f":{display}", HOME=str(home), XDG_DATA_HOME=str(home / ".local/share"),
                        XDG_CONFIG_HOME=str(home / ".config"), SDL_AUDIODRIVER="dummy", FACEWRIGHT_ARTWORK=str(library))
             log = work / "app.log"
             with open(log, "w") as err:
@@ -113,14 +113,27 @@ def main():
             xvfb.kill()
             xvfb.wait()
             os.close(read_fd)
+    return opened, after
 
-    print(f"program_rss: {opened:.1f} MB with the editor open, {after:.1f} MB after {pairs} pairs")
+
+def main():
+    program = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ROOT / "build/default/src/desktop/facewright")
+    library = pathlib.Path(sys.argv[2] if len(sys.argv) > 2 else ROOT / "build/default/artwork/library")
+    pairs = int(os.environ.get("FW_RSS_PAIRS", "2000"))
+    for tool in ("Xvfb", "xdotool"):
+        if shutil.which(tool) is None:
+            print(f"program_rss: skipped, {tool} is not installed")
+            return 0
+    rows = []
+    for how, extra_env in (("", {}), (", SDL software renderer", SOFTWARE_RENDERER)):
+        opened, after = measure(program, library, pairs, extra_env)
+        print(f"program_rss{how}: {opened:.1f} MB with the editor open, {after:.1f} MB after {pairs} pairs")
+        rows.append({"name": f"RSS of the real program after {pairs} random items + colours pairs{how}",
+                     "mb": after, "goal": f"<= {GOAL_MB} MB", "met": after <= GOAL_MB})
     folder = os.environ.get("FW_BENCH_FIGURES")
     if folder:
-        row = {"name": f"RSS of the real program after {pairs} random items + colours pairs", "mb": after,
-               "goal": f"<= {GOAL_MB} MB", "met": after <= GOAL_MB}
         pathlib.Path(folder).mkdir(parents=True, exist_ok=True)
-        (pathlib.Path(folder) / "program_rss.json").write_text(json.dumps({"figures": [row]}, indent=2) + "\n")
+        (pathlib.Path(folder) / "program_rss.json").write_text(json.dumps({"figures": rows}, indent=2) + "\n")
     return 0
 
 

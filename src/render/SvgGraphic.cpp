@@ -17,21 +17,32 @@ std::runtime_error svgError(const char* what, const std::filesystem::path& file,
     return std::runtime_error(std::string(what) + " " + file.string() + ": " + why);
 }
 
+// The document in `source`, or null with `error` set.
+RsvgHandle* parse(GBytes* source, const std::filesystem::path& file, GError** error) {
+    GInputStream* stream = g_memory_input_stream_new_from_bytes(source);
+    GFile* base = g_file_new_for_path(file.c_str());
+    RsvgHandle* handle =
+        rsvg_handle_new_from_stream_sync(stream, base, RSVG_HANDLE_FLAGS_NONE, nullptr, error);
+    g_object_unref(base);
+    g_object_unref(stream);
+    return handle;
+}
+
 }  // namespace
 
-SvgGraphic::SvgGraphic(RsvgHandle* handle, std::filesystem::path file, stage::Rect bounds)
-    : handle_(handle), file_(std::move(file)), bounds_(bounds) {
+SvgGraphic::SvgGraphic(GBytes* source, RsvgHandle* parsed, std::filesystem::path file, stage::Rect bounds)
+    : source_(source), file_(std::move(file)), bounds_(bounds) {
     gboolean hasWidth = FALSE, hasHeight = FALSE, hasViewBox = FALSE;
     RsvgLength width{}, height{};
     RsvgRectangle viewBox{};
-    rsvg_handle_get_intrinsic_dimensions(handle_, &hasWidth, &width, &hasHeight, &height, &hasViewBox,
+    rsvg_handle_get_intrinsic_dimensions(parsed, &hasWidth, &width, &hasHeight, &height, &hasViewBox,
                                          &viewBox);
     double w = 0, h = 0;
     if (hasViewBox) {
         // A viewport equal to the viewBox maps one user unit onto one cairo unit.
         viewportX_ = viewBox.x, viewportY_ = viewBox.y;
         w = viewBox.width, h = viewBox.height;
-    } else if (!rsvg_handle_get_intrinsic_size_in_pixels(handle_, &w, &h)) {
+    } else if (!rsvg_handle_get_intrinsic_size_in_pixels(parsed, &w, &h)) {
         w = bounds_.right(), h = bounds_.bottom();
     }
     viewportWidth_ = w;
@@ -39,7 +50,7 @@ SvgGraphic::SvgGraphic(RsvgHandle* handle, std::filesystem::path file, stage::Re
 }
 
 SvgGraphic::~SvgGraphic() {
-    g_object_unref(handle_);
+    g_bytes_unref(source_);
 }
 
 namespace {
@@ -71,11 +82,10 @@ Raster SvgGraphic::rasterizeArea(double scaleX, double scaleY, PixelRect area) c
     cairo_clip(cr);
     const RsvgRectangle viewport{viewportX_, viewportY_, viewportWidth_, viewportHeight_};
     GError* error = nullptr;
-    gboolean ok = FALSE;
-    {
-        std::lock_guard lock(drawing_);
-        ok = rsvg_handle_render_document(handle_, cr, &viewport, &error);
-    }
+    RsvgHandle* handle = parse(source_, file_, &error);
+    const gboolean ok = handle != nullptr && rsvg_handle_render_document(handle, cr, &viewport, &error);
+    if (handle != nullptr)
+        g_object_unref(handle);
     cairo_destroy(cr);
     raster.image.markDirty();
     if (!ok)
@@ -86,7 +96,7 @@ Raster SvgGraphic::rasterizeArea(double scaleX, double scaleY, PixelRect area) c
 Raster SvgGraphic::rasterizeDrawn(double scaleX, double scaleY) const {
     std::optional<stage::Rect> visible;
     {
-        std::lock_guard lock(drawing_);
+        std::lock_guard lock(measuring_);
         visible = visible_;
     }
     Raster whole;
@@ -100,7 +110,7 @@ Raster SvgGraphic::rasterizeDrawn(double scaleX, double scaleY) const {
             box.empty() ? stage::Rect{}
                         : stage::Rect{(whole.originX + box.x) / scaleX, (whole.originY + box.y) / scaleY,
                                       box.width / scaleX, box.height / scaleY};
-        std::lock_guard lock(drawing_);
+        std::lock_guard lock(measuring_);
         if (!visible_)
             visible_ = measured;
         visible = visible_;
@@ -147,11 +157,21 @@ bool SvgGraphic::hitTest(stage::Point local) const {
 stage::GraphicPtr loadSvgGraphic(const std::filesystem::path& file, stage::Rect bounds) {
     GFile* gfile = g_file_new_for_path(file.c_str());
     GError* error = nullptr;
-    RsvgHandle* handle = rsvg_handle_new_from_gfile_sync(gfile, RSVG_HANDLE_FLAGS_NONE, nullptr, &error);
+    char* contents = nullptr;
+    gsize length = 0;
+    const gboolean read = g_file_load_contents(gfile, nullptr, &contents, &length, nullptr, &error);
     g_object_unref(gfile);
-    if (handle == nullptr)
+    if (!read)
         throw svgError("cannot load SVG", file, error);
-    return std::shared_ptr<const SvgGraphic>(new SvgGraphic(handle, file, bounds));
+    GBytes* source = g_bytes_new_take(contents, length);
+    RsvgHandle* handle = parse(source, file, &error);
+    if (handle == nullptr) {
+        g_bytes_unref(source);
+        throw svgError("cannot load SVG", file, error);
+    }
+    auto graphic = std::shared_ptr<const SvgGraphic>(new SvgGraphic(source, handle, file, bounds));
+    g_object_unref(handle);
+    return graphic;
 }
 
 }  // namespace fw::render

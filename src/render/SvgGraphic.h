@@ -10,6 +10,7 @@
 #include "stage/Drawing.h"
 
 using RsvgHandle = struct _RsvgHandle;
+using GBytes = struct _GBytes;
 
 namespace fw::render {
 
@@ -25,7 +26,9 @@ struct Raster {
 
 // A graphic drawn from an SVG file by librsvg. SVG user units are the drawing's own units, with
 // the viewBox at (0, 0); the bounds are given by the caller (the artwork's manifest), and
-// nothing outside them is drawn or hit.
+// nothing outside them is drawn or hit. It keeps the file's text and parses it again for each
+// raster: parsing costs a tenth of a millisecond, while a parsed document held for each of the
+// artwork's fourteen hundred drawings would cost tens of megabytes.
 class SvgGraphic final : public stage::Graphic {
   public:
     ~SvgGraphic() override;
@@ -40,8 +43,7 @@ class SvgGraphic final : public stage::Graphic {
     const std::filesystem::path& file() const { return file_; }
 
     // Draws the bounds at a positive scale into a new raster. Throws std::runtime_error naming
-    // the file when librsvg fails to draw it. Safe to call from several threads at once (they
-    // take turns on the one librsvg handle).
+    // the file when librsvg fails to draw it. Safe to call from several threads at once.
     Raster rasterize(double scaleX, double scaleY) const;
     // The same pixels cropped to the box of those not fully transparent, which for most
     // artwork leaves out a third of the bounds' pixels. The first call finds the box in the
@@ -51,12 +53,10 @@ class SvgGraphic final : public stage::Graphic {
 
   private:
     friend stage::GraphicPtr loadSvgGraphic(const std::filesystem::path&, stage::Rect);
-    SvgGraphic(RsvgHandle* handle, std::filesystem::path file, stage::Rect bounds);
+    SvgGraphic(GBytes* source, RsvgHandle* parsed, std::filesystem::path file, stage::Rect bounds);
     Raster rasterizeArea(double scaleX, double scaleY, PixelRect area) const;
 
-    RsvgHandle* handle_;
-    // librsvg lets distinct handles draw at the same time, but never one handle on two threads.
-    mutable std::mutex drawing_;
+    GBytes* source_;
     std::filesystem::path file_;
     stage::Rect bounds_;
     // Where the SVG's user space maps onto cairo's (the viewBox, or the document's size).
@@ -64,7 +64,8 @@ class SvgGraphic final : public stage::Graphic {
     double viewportY_ = 0;
     double viewportWidth_ = 0;
     double viewportHeight_ = 0;
-    // What the drawing shows, in its own units, once a raster has been measured (under `drawing_`).
+    // What the drawing shows, in its own units, once a raster has been measured.
+    mutable std::mutex measuring_;
     mutable std::optional<stage::Rect> visible_;
 
     struct HitMask {
