@@ -41,13 +41,13 @@ void giveBack(void* buffer) {
 }
 
 // A transparent surface on a pooled buffer, or null when it is too small to be worth it.
-cairo_surface_t* pooledSurface(int width, int height) {
+cairo_surface_t* pooledSurface(int width, int height, bool cleared) {
     const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
     const std::size_t bytes = static_cast<std::size_t>(stride) * static_cast<std::size_t>(height);
     if (stride <= 0 || bytes < pixel_buffers::kMinBytes)
         return nullptr;
     auto buffer = std::make_unique<Buffer>();
-    buffer->data = pixel_buffers::acquire(bytes, buffer->capacity);
+    buffer->data = pixel_buffers::acquire(bytes, buffer->capacity, cleared);
     cairo_surface_t* s = cairo_image_surface_create_for_data(static_cast<unsigned char*>(buffer->data),
                                                              CAIRO_FORMAT_ARGB32, width, height, stride);
     if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS &&
@@ -83,10 +83,16 @@ std::uint32_t unpremultiply(std::uint32_t argb) {
     return (a << 24) | (un((argb >> 16) & 0xFF) << 16) | (un((argb >> 8) & 0xFF) << 8) | un(argb & 0xFF);
 }
 
-Image::Image(int width, int height) {
+Image::Image(int width, int height) : Image(width, height, true) {}
+
+Image Image::unfilled(int width, int height) {
+    return Image(width, height, false);
+}
+
+Image::Image(int width, int height, bool cleared) {
     if (width <= 0 || height <= 0)
         return;
-    cairo_surface_t* s = pooledSurface(width, height);
+    cairo_surface_t* s = pooledSurface(width, height, cleared);
     if (s == nullptr) {
         s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
         checkSurface(s);
@@ -184,7 +190,7 @@ Image copyRect(const Image& src, const stage::Rect& r) {
     PixelRect area = PixelRect::enclosing(r).intersected(src.rect());
     if (area.empty())
         return {};
-    Image out(area.width, area.height);
+    Image out = Image::unfilled(area.width, area.height);
     const auto bytes = static_cast<std::size_t>(area.width) * 4;
     for (int y = 0; y < area.height; ++y)
         std::memcpy(out.row(y), src.row(area.y + y) + area.x, bytes);

@@ -35,7 +35,7 @@ std::size_t pageRounded(std::size_t bytes) {
 
 }  // namespace
 
-void* acquire(std::size_t bytes, std::size_t& capacity) {
+void* acquire(std::size_t bytes, std::size_t& capacity, bool cleared) {
     Pool& p = pool();
     {
         std::lock_guard lock(p.mutex);
@@ -45,7 +45,8 @@ void* acquire(std::size_t bytes, std::size_t& capacity) {
             void* data = it->second;
             p.bytes -= it->first;
             p.free.erase(it);
-            std::memset(data, 0, bytes);
+            if (cleared)
+                std::memset(data, 0, bytes);
             return data;
         }
     }

@@ -16,9 +16,9 @@ inline constexpr std::size_t kMinBytes = std::size_t{64} << 10;
 // What the pool may hold unused.
 inline constexpr std::size_t kPoolBytes = std::size_t{1024} << 20;
 
-// `bytes` zeroed bytes, page-aligned; `capacity` gets what must be handed back with it.
-// Throws std::bad_alloc when the system has no memory left.
-void* acquire(std::size_t bytes, std::size_t& capacity);
+// `bytes` bytes, page-aligned and zeroed unless `cleared` is false; `capacity` gets what must be
+// handed back with it. Throws std::bad_alloc when the system has no memory left.
+void* acquire(std::size_t bytes, std::size_t& capacity, bool cleared = true);
 void release(void* data, std::size_t capacity);
 
 // Gives back to the system the pooled buffers beyond `keepBytes`, the largest first.
