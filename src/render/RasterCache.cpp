@@ -238,6 +238,7 @@ void RasterCache::trim() {
             break;
         Entry& entry = entries_.find(c.key)->second;
         stats_.bytes -= imageBytes(*c.image);
+        stats_.trimmedBytes += imageBytes(*c.image);
         if (entry.raw.get() == c.image)
             entry.raw.reset();
         else

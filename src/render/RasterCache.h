@@ -65,6 +65,7 @@ class RasterCache {
         std::uint64_t colorTransforms = 0;  // colour kernel run over a raster
         std::size_t bytes = 0;
         std::size_t entries = 0;
+        std::uint64_t trimmedBytes = 0;  // dropped so far to stay within the budget
     };
     const Stats& stats() const { return stats_; }
 

@@ -77,16 +77,19 @@ std::vector<PixelRect> mergeAreas(std::vector<PixelRect> areas) {
     return areas;
 }
 
-// Rasters of this many windowfuls of pixels. The editor's picture rasters to about three
-// (the avatar, its panels and their overlaps, cropped to what they show).
-constexpr std::size_t kWindowfulsCached = 4;
+// Rasters of this many windowfuls of pixels. The editor's picture rasters to about two (the
+// avatar, its panels and their overlaps, cropped to what they show), which leaves room for the
+// variants and tints just left.
+constexpr std::size_t kWindowfulsCached = 3;
 constexpr std::size_t kMinBudget = std::size_t{16} << 20;
 
-// Large blocks straight from the system and back at once. librsvg draws groups through
-// temporary images of its own; once one is freed, glibc raises its threshold and serves the
-// next from its heap, where the freed ones then stay, tens of megabytes of them. A fixed
-// threshold also stops that raising.
-constexpr int kMallocMapThreshold = 256 << 10;
+// librsvg parses and draws through many blocks of its own, and glibc keeps what they leave in
+// its heaps (one per thread that drew), tens of megabytes of it over a long session. Blocks
+// from this size up come straight from the system and go back at once (a fixed threshold also
+// stops glibc raising it after the first such block is freed), and after the cache has dropped
+// a few windowfuls the heaps' free memory goes back too.
+constexpr int kMallocMapThreshold = 1 << 20;
+constexpr std::uint64_t kReleaseAfterTrimmedBytes = std::uint64_t{32} << 20;
 
 void keepLargeBlocksOutOfTheHeap() {
     static std::once_flag done;
@@ -195,6 +198,10 @@ std::vector<PixelRect> Renderer::render(stage::Stage& stage, Image& target) {
     // What the cache let go of this frame was there for this frame's new rasters to reuse; what
     // they did not take goes back to the system, but for half a frame's worth.
     pixel_buffers::trim(frameBytes(target.width(), target.height()) / 2);
+    if (cache_.stats().trimmedBytes - releasedAtTrimmed_ >= kReleaseAfterTrimmedBytes) {
+        releasedAtTrimmed_ = cache_.stats().trimmedBytes;
+        malloc_trim(0);
+    }
     return areas;
 }
 

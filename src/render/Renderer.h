@@ -63,6 +63,7 @@ class Renderer {
     bool redrawAll_ = true;
     const void* lastTarget_ = nullptr;
     int lastWidth_ = 0, lastHeight_ = 0;
+    std::uint64_t releasedAtTrimmed_ = 0;
 };
 
 // Draws `root` and its subtree into a new width x height image over opaque white, placed as it
