@@ -95,8 +95,8 @@ def measure(program, library, pairs, extra_env):
                 time.sleep(0.3)
             items = locate(2, "Panels3landscape/Randomitembuttonlandscape")
             colours = locate(2, "Panels3landscape/Randomcolorbuttonlandscape")
-            pair = ["mousemove", "--window", window, *items, "click", "1", "sleep", "0.01",
-                    "mousemove", "--window", window, *colours, "click", "1", "sleep", "0.01"]
+            pair = ["mousemove", "--window", window, *items, "click", "1", "sleep", "0.005",
+                    "mousemove", "--window", window, *colours, "click", "1", "sleep", "0.005"]
             left = pairs - 1
             while left > 0:
                 n = min(BATCH, left)
