@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -71,6 +72,23 @@ struct Editor {
     }
 };
 
+// A goal set in milliseconds on a run where the anchor took `anchorThenMs`. Absolute times on a
+// shared machine drift with its load, so the goal is met when the figure keeps to the same
+// ratio to the anchor measured in this run.
+bench::Figure anchoredFigure(std::string name, double value, std::string anchorName, double anchor,
+                             double goalMs, double anchorThenMs) {
+    const double ratio = goalMs / anchorThenMs;
+    char goal[96];
+    std::snprintf(goal, sizeof goal, "<= %g ms at anchor %g ms (ratio <= %.2f)", goalMs, anchorThenMs, ratio);
+    return {std::move(name),
+            "ms",
+            value,
+            std::move(anchorName),
+            anchor,
+            goal,
+            anchor > 0 && value / anchor <= ratio};
+}
+
 // Median milliseconds of copying `bytes` between two buffers already touched.
 double memcpyMs(std::size_t bytes, int repeats = 200) {
     std::vector<std::uint8_t> from(bytes, 1), to(bytes, 2);
@@ -87,7 +105,7 @@ double memcpyMs(std::size_t bytes, int repeats = 200) {
 // Back and forth between two variants of `layer` both shown before: what a click on an item
 // drawn before costs, up to the composited frame.
 void clickDrawnBefore(benchmark::State& state, const char* layer, int a, int b, const char* name,
-                      const char* anchorName, double goal, bool anchorIsFrame) {
+                      const char* anchorName, double goal, double anchorThen, bool anchorIsFrame) {
     Editor e;
     std::size_t area = 0;
     e.frame([&] { e.avatar().SetVariant(layer, b); });
@@ -104,19 +122,18 @@ void clickDrawnBefore(benchmark::State& state, const char* layer, int a, int b, 
     state.counters["ms"] = value;
     state.counters["anchorMs"] = anchor;
     state.counters["dirtyPx"] = static_cast<double>(area);
-    bench::recordFigure({name, "ms", value, anchorName, anchor,
-                         "<= " + std::to_string(goal).substr(0, 4) + " ms", value <= goal});
+    bench::recordFigure(anchoredFigure(name, value, anchorName, anchor, goal, anchorThen));
 }
 
 void BM_ClickSmallItem(benchmark::State& state) {
     clickDrawnBefore(state, "Nose", 1, 2, "click small item (nose), cached", "memcpy of a full frame", 0.25,
-                     true);
+                     0.22, true);
 }
 BENCHMARK(BM_ClickSmallItem)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_ClickLargeItem(benchmark::State& state) {
     clickDrawnBefore(state, "Hairfront1", 2, 3, "click large item (front hair), cached",
-                     "memcpy of its dirty rectangle", 1.0, false);
+                     "memcpy of its dirty rectangle", 1.0, 0.08, false);
 }
 BENCHMARK(BM_ClickLargeItem)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -237,14 +254,13 @@ void BM_FullRedrawAfterResize(benchmark::State& state) {
     for (auto& [file, h] : handles)
         g_object_unref(h);
     const double value = median(ms), anchor = median(anchorMs);
-    const double goal = height > 1080 ? 30 : 10;
+    const bool large = height > 1080;
     state.counters["ms"] = value;
     state.counters["anchorMs"] = anchor;
     state.counters["drawings"] = static_cast<double>(layers.size());
     bench::recordFigure(
-        {"full redraw after a resize, " + std::to_string(width) + "x" + std::to_string(height), "ms", value,
-         "librsvg, one core, same drawings", anchor, "<= " + std::to_string(static_cast<int>(goal)) + " ms",
-         value <= goal});
+        anchoredFigure("full redraw after a resize, " + std::to_string(width) + "x" + std::to_string(height),
+                       value, "librsvg, one core, same drawings", anchor, large ? 30 : 10, large ? 50 : 23));
 }
 BENCHMARK(BM_FullRedrawAfterResize)
     ->ArgNames({"w", "h"})
