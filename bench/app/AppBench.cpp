@@ -1,280 +1,272 @@
-// The avatar as the editor shows it, rasterised at 1080 p: the first frame after a resize (in the
-// start state, and dressed and coloured all over), and a change of one layer's variant to a frame
-// drawn before and to one never drawn at that scale.
+// The editor as a user sees it at 1080 p, through the app harness and the window's renderer:
+// clicks on a small and a large item drawn before, the first show of every item variant, and the
+// whole window drawn again after a resize. Each figure carries an anchor measured in the same run.
 
 #include <benchmark/benchmark.h>
+#include <librsvg/rsvg.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "app/Avatar.h"
+#include "AppHarness.h"
+#include "Figures.h"
 #include "app/LayerCatalogue.h"
-#include "artwork/Library.h"
-#include "artwork/LibraryFolder.h"
 #include "render/Renderer.h"
 #include "render/SvgGraphic.h"
-#include "render/WorkerPool.h"
 #include "stage/Button.h"
-#include "stage/Clip.h"
+#include "stage/Container.h"
 #include "stage/Drawing.h"
-#include "stage/Stage.h"
 
 namespace {
 
 using namespace fw;
+using Clock = std::chrono::steady_clock;
 
-constexpr double kStageWidth = 1920, kStageHeight = 1080;
-// The avatar is authored on a 1000 x 1000 canvas.
-constexpr double kCanvas = 1000;
-// The layer whose variant changes: large, and one the item panel changes often.
-constexpr const char* kLayer = "Hairfront1";
+constexpr int kWidth = 1920, kHeight = 1080;
 
-// The distinct SVG drawings shown under `node`.
-void shownDrawings(const stage::DisplayObject& node, std::set<const void*>& out) {
-    if (!node.visible())
-        return;
-    if (const auto* d = dynamic_cast<const stage::Drawing*>(&node)) {
-        if (dynamic_cast<const render::SvgGraphic*>(&d->graphic()) != nullptr)
-            out.insert(&d->graphic());
-    } else if (const auto* b = dynamic_cast<const stage::Button*>(&node)) {
-        shownDrawings(b->displayedLook(), out);
-    } else if (const auto* c = dynamic_cast<const stage::Container*>(&node)) {
-        for (const auto& child : c->children())
-            shownDrawings(*child, out);
+double msSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double quantile(std::vector<double> v, double q) {
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v[static_cast<std::size_t>(q * static_cast<double>(v.size() - 1) + 0.5)];
+}
+
+double median(std::vector<double> v) {
+    return quantile(std::move(v), 0.5);
+}
+
+// The editor opened in a 1080 p window, drawn once by the renderer the window uses.
+struct Editor {
+    testing::AppHarness app{kWidth, kHeight, 1};  // consent settled by an earlier launch
+    render::Renderer renderer;
+
+    Editor() {
+        app.click("Firstassets/Firstbutton");
+        app.advance(300);  // the first layout
+        renderer.render(app.stage());
     }
-}
-
-std::size_t countDrawings(const stage::DisplayObject& node) {
-    std::set<const void*> drawings;
-    shownDrawings(node, drawings);
-    return drawings.size();
-}
-
-bool isVariantLayer(const app::CatalogueRow& row) {
-    return row.role == app::Role::Layer || row.role == app::Role::Slot;
-}
-
-// The real library and the avatar in its start state, centred on a 1080 p stage at full height.
-// Loaded once; `error` says why when it cannot be.
-struct Scene {
-    std::unique_ptr<artwork::Library> library;  // outlives every instance it built
-    stage::Stage stage{kStageWidth, kStageHeight};
-    std::shared_ptr<stage::Clip> character;
-    std::unique_ptr<app::Avatar> avatar;
-    std::string error;
-    int startFrame = 1, otherFrame = 0;  // of kLayer: its start variant and another that draws
-    std::vector<std::pair<std::string_view, int>> startVariants;
-    std::vector<std::pair<std::string_view, stage::ColorTransform>> startTints;
-
-    Scene() {
-        try {
-            library =
-                std::make_unique<artwork::Library>(artwork::defaultLibraryFolder(), render::loadSvgGraphic);
-            character = std::dynamic_pointer_cast<stage::Clip>(library->instantiate("Character"));
-            if (!character)
-                throw std::runtime_error("the symbol Character is not a clip");
-            avatar = std::make_unique<app::Avatar>(*character);
-            avatar->applyStartVariants();
-            avatar->applyStartTints();
-            avatar->applyStartVisibility();
-            for (const app::CatalogueRow& row : app::kLayerCatalogue) {
-                if (isVariantLayer(row))
-                    startVariants.emplace_back(row.child, avatar->GetVariant(row.child));
-                if (row.colorTarget.code != 0)
-                    startTints.emplace_back(row.child, avatar->child(row.child).colorTransform());
-            }
-            const double scale = kStageHeight / kCanvas;
-            character->setScaleX(scale);
-            character->setScaleY(scale);
-            character->setPosition((kStageWidth - kCanvas * scale) / 2, 0);
-            stage.addChild(character);
-
-            stage::Clip& layer = avatar->layer(kLayer);
-            startFrame = layer.currentFrame();
-            for (int f = 1; f <= layer.totalFrames() && otherFrame == 0; ++f) {
-                avatar->SetVariant(kLayer, f);
-                if (f != startFrame && countDrawings(layer) > 0)
-                    otherFrame = f;
-            }
-            avatar->SetVariant(kLayer, startFrame);
-            if (otherFrame == 0)
-                throw std::runtime_error(std::string(kLayer) + " has no second variant that draws");
-        } catch (const std::exception& e) {
-            error = std::string("the artwork library does not load: ") + e.what();
+    app::Avatar& avatar() { return app.root().avatar(); }
+    // Milliseconds of one change and the frame that shows it; `area` gets the pixels redrawn.
+    template <typename Change>
+    double frame(Change&& change, std::size_t* area = nullptr) {
+        const auto start = Clock::now();
+        change();
+        const auto areas = renderer.render(app.stage());
+        const double ms = msSince(start);
+        if (area != nullptr) {
+            *area = 0;
+            for (const auto& a : areas)
+                *area += static_cast<std::size_t>(a.width) * static_cast<std::size_t>(a.height);
         }
+        return ms;
     }
 };
 
-// The start state, or every layer group on its second variant (its category's first item; the
-// first variant is often none) and everything that takes a colour tinted, as a user leaves an
-// avatar dressed and coloured all over.
-void wear(Scene& s, bool dressed) {
-    if (!dressed) {
-        for (const auto& [layer, frame] : s.startVariants)
-            s.avatar->SetVariant(layer, frame);
-        for (const auto& [layer, tint] : s.startTints)
-            s.avatar->SetLayerTint(layer, tint);
-        return;
+// A goal set in milliseconds on a run where the anchor took `anchorThenMs`. Absolute times on a
+// shared machine drift with its load, so the goal is met when the figure keeps to the same
+// ratio to the anchor measured in this run.
+bench::Figure anchoredFigure(std::string name, double value, std::string anchorName, double anchor,
+                             double goalMs, double anchorThenMs) {
+    const double ratio = goalMs / anchorThenMs;
+    char goal[96];
+    std::snprintf(goal, sizeof goal, "<= %g ms at anchor %g ms (ratio <= %.2f)", goalMs, anchorThenMs, ratio);
+    return {std::move(name),
+            "ms",
+            value,
+            std::move(anchorName),
+            anchor,
+            goal,
+            anchor > 0 && value / anchor <= ratio};
+}
+
+// Median milliseconds of copying `bytes` between two buffers already touched.
+double memcpyMs(std::size_t bytes, int repeats = 200) {
+    std::vector<std::uint8_t> from(bytes, 1), to(bytes, 2);
+    std::vector<double> ms;
+    for (int i = 0; i < repeats; ++i) {
+        const auto start = Clock::now();
+        std::memcpy(to.data(), from.data(), bytes);
+        benchmark::ClobberMemory();
+        ms.push_back(msSince(start));
     }
-    std::uint32_t rgb = 0x3060C0;
-    for (const app::CatalogueRow& row : app::kLayerCatalogue) {
-        if (isVariantLayer(row))
-            s.avatar->SetVariant(row.child, 2);
-        if (row.colorTarget.code != 0) {
-            rgb = rgb * 1664525u + 1013904223u;
-            s.avatar->SetLayerTint(row.child, {((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0,
-                                               (rgb & 0xFF) / 255.0, 1, 0, 0, 0, 0});
+    return median(ms);
+}
+
+// Back and forth between two variants of `layer` both shown before: what a click on an item
+// drawn before costs, up to the composited frame.
+void clickDrawnBefore(benchmark::State& state, const char* layer, int a, int b, const char* name,
+                      const char* anchorName, double goal, double anchorThen, bool anchorIsFrame) {
+    Editor e;
+    std::size_t area = 0;
+    e.frame([&] { e.avatar().SetVariant(layer, b); });
+    e.frame([&] { e.avatar().SetVariant(layer, a); }, &area);
+    std::vector<double> ms;
+    int n = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < 100; ++i, ++n)
+            ms.push_back(e.frame([&] { e.avatar().SetVariant(layer, n % 2 ? a : b); }));
+    }
+    const double value = median(ms);
+    const std::size_t anchorBytes = anchorIsFrame ? std::size_t{kWidth} * kHeight * 4 : area * 4;
+    const double anchor = memcpyMs(anchorBytes);
+    state.counters["ms"] = value;
+    state.counters["anchorMs"] = anchor;
+    state.counters["dirtyPx"] = static_cast<double>(area);
+    bench::recordFigure(anchoredFigure(name, value, anchorName, anchor, goal, anchorThen));
+}
+
+void BM_ClickSmallItem(benchmark::State& state) {
+    clickDrawnBefore(state, "Nose", 1, 2, "click small item (nose), cached", "memcpy of a full frame", 0.25,
+                     0.22, true);
+}
+BENCHMARK(BM_ClickSmallItem)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_ClickLargeItem(benchmark::State& state) {
+    clickDrawnBefore(state, "Hairfront1", 2, 3, "click large item (front hair), cached",
+                     "memcpy of its dirty rectangle", 1.0, 0.08, false);
+}
+BENCHMARK(BM_ClickLargeItem)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Every variant an item button sends, each shown for the first time at this scale.
+void BM_FirstShowOfEveryItem(benchmark::State& state) {
+    Editor e;
+    std::vector<double> ms;
+    for (auto _ : state) {
+        for (const app::CatalogueRow& row : app::kLayerCatalogue) {
+            if (row.page == 0 || (row.role != app::Role::Layer && row.role != app::Role::Slot))
+                continue;
+            const int start = e.avatar().GetVariant(row.child);
+            for (int f = 1; f <= row.minFrames; ++f) {
+                if (f != start)
+                    ms.push_back(e.frame([&] { e.avatar().SetVariant(row.child, f); }));
+            }
+            e.frame([&] { e.avatar().SetVariant(row.child, start); });
         }
     }
+    const double med = median(ms), p90 = quantile(ms, 0.9);
+    state.counters["shows"] = static_cast<double>(ms.size());
+    state.counters["medianMs"] = med;
+    state.counters["p90Ms"] = p90;
+    bench::recordFigure(
+        {"first show of a never-seen variant, median", "ms", med, "", {}, "<= 3 ms", med <= 3});
+    bench::recordFigure({"first show of a never-seen variant, p90", "ms", p90, "", {}, "<= 8 ms", p90 <= 8});
+}
+BENCHMARK(BM_FirstShowOfEveryItem)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// What the window shows, drawing by drawing, as librsvg would draw it straight into the window.
+struct DirectLayer {
+    RsvgHandle* handle;
+    RsvgRectangle viewport;
+    stage::Rect bounds;
+    stage::Affine toDevice;
+};
+
+RsvgRectangle viewportOf(RsvgHandle* handle, const stage::Rect& bounds) {
+    gboolean hasW = FALSE, hasH = FALSE, hasViewBox = FALSE;
+    RsvgLength w{}, h{};
+    RsvgRectangle box{};
+    rsvg_handle_get_intrinsic_dimensions(handle, &hasW, &w, &hasH, &h, &hasViewBox, &box);
+    if (hasViewBox)
+        return box;
+    double pw = 0, ph = 0;
+    if (!rsvg_handle_get_intrinsic_size_in_pixels(handle, &pw, &ph))
+        pw = bounds.right(), ph = bounds.bottom();
+    return {0, 0, pw, ph};
 }
 
-Scene& scene() {
-    static Scene s;
-    return s;
-}
-
-bool ready(benchmark::State& state) {
-    if (scene().error.empty())
-        return true;
-    state.SkipWithError(scene().error.c_str());
-    return false;
-}
-
-// Every shown layer drawn again, as after a resize to a scale nothing was drawn at.
-void coldFullFrame(render::Renderer& renderer) {
-    renderer.cache().clear();
-    scene().stage.damageAll();
-    renderer.render(scene().stage);
-}
-
-// Milliseconds of the cold frame by (dressed, threads), for the ratio to one thread.
-std::map<std::pair<bool, unsigned>, double>& firstFrameMs() {
-    static std::map<std::pair<bool, unsigned>, double> ms;
-    return ms;
-}
-
-// Every shown layer rasterised (on 1 or N threads), then the whole stage composited.
-void BM_FirstFrameAfterResize(benchmark::State& state) {
-    if (!ready(state))
+void collectShown(const stage::DisplayObject& node, const stage::Affine& toDevice,
+                  std::map<std::string, RsvgHandle*>& handles, std::vector<DirectLayer>& out) {
+    if (!node.visible())
         return;
-    Scene& s = scene();
-    const bool dressed = state.range(0) != 0;
-    const auto threads = static_cast<unsigned>(state.range(1));
-    wear(s, dressed);
-    render::Renderer renderer;
-    renderer.setRasterThreads(threads);
-    const auto& stats = renderer.cache().stats();
-    std::uint64_t rasters = 0, tints = 0;
-    std::chrono::steady_clock::duration spent{};
-    for (auto _ : state) {
-        state.PauseTiming();
-        renderer.cache().clear();
-        s.stage.damageAll();
-        const std::uint64_t r0 = stats.rasterizations, t0 = stats.colorTransforms;
-        state.ResumeTiming();
-        const auto start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(renderer.render(s.stage));
-        spent += std::chrono::steady_clock::now() - start;
-        rasters += stats.rasterizations - r0;
-        tints += stats.colorTransforms - t0;
+    if (const auto* d = dynamic_cast<const stage::Drawing*>(&node)) {
+        const auto* svg = dynamic_cast<const render::SvgGraphic*>(&d->graphic());
+        if (svg == nullptr)
+            return;
+        RsvgHandle*& h = handles[svg->file().string()];
+        if (h == nullptr)
+            h = rsvg_handle_new_from_file(svg->file().c_str(), nullptr);
+        if (h != nullptr)
+            out.push_back({h, viewportOf(h, svg->bounds()), svg->bounds(), toDevice});
+        return;
     }
-    const double n = static_cast<double>(state.iterations());
-    const double ms = std::chrono::duration<double, std::milli>(spent).count() / n;
-    firstFrameMs()[{dressed, threads}] = ms;
-    state.counters["drawings"] = static_cast<double>(countDrawings(*s.character));
-    state.counters["rasterizations"] = static_cast<double>(rasters) / n;
-    state.counters["colorTransforms"] = static_cast<double>(tints) / n;
-    state.counters["cacheMB"] = static_cast<double>(stats.bytes) / (1 << 20);
-    if (auto serial = firstFrameMs().find({dressed, 1}); threads > 1 && serial != firstFrameMs().end())
-        state.counters["speedupVs1"] = serial->second / ms;
-    wear(s, false);
+    const auto child = [&](const stage::DisplayObject& c) {
+        if (c.visible())
+            collectShown(c, c.transform().then(toDevice), handles, out);
+    };
+    if (const auto* b = dynamic_cast<const stage::Button*>(&node)) {
+        child(b->displayedLook());
+    } else if (const auto* c = dynamic_cast<const stage::Container*>(&node)) {
+        for (const auto& kid : c->children())
+            child(*kid);
+    }
 }
-BENCHMARK(BM_FirstFrameAfterResize)
-    ->ArgNames({"dressed", "threads"})
-    ->ArgsProduct({{0, 1}, {1, static_cast<std::int64_t>(render::WorkerPool::defaultThreads())}})
-    ->UseRealTime()
+
+double librsvgFrameMs(const std::vector<DirectLayer>& layers, int width, int height) {
+    const auto start = Clock::now();
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    for (const DirectLayer& l : layers) {
+        cairo_save(cr);
+        cairo_translate(cr, l.toDevice.translateX, l.toDevice.translateY);
+        cairo_scale(cr, l.toDevice.scaleX, l.toDevice.scaleY);
+        cairo_rectangle(cr, l.bounds.x, l.bounds.y, l.bounds.width, l.bounds.height);
+        cairo_clip(cr);
+        rsvg_handle_render_document(l.handle, cr, &l.viewport, nullptr);
+        cairo_restore(cr);
+    }
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    return msSince(start);
+}
+
+// The window resized to `width` x `height`, every raster drawn again, against librsvg drawing
+// the same drawings straight into a window-sized image on one core.
+void BM_FullRedrawAfterResize(benchmark::State& state) {
+    const auto width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+    Editor e;
+    e.app.resize(width, height);
+    e.app.advance(300);
+    e.renderer = render::Renderer();
+    e.renderer.render(e.app.stage());
+    std::vector<double> ms, anchorMs;
+    std::map<std::string, RsvgHandle*> handles;
+    std::vector<DirectLayer> layers;
+    collectShown(e.app.stage(), e.app.stage().transform(), handles, layers);
+    for (auto _ : state) {
+        for (int i = 0; i < 7; ++i) {
+            e.renderer.cache().clear();
+            ms.push_back(e.frame([&] { e.app.stage().damageAll(); }));
+            anchorMs.push_back(librsvgFrameMs(layers, width, height));
+        }
+    }
+    for (auto& [file, h] : handles)
+        g_object_unref(h);
+    const double value = median(ms), anchor = median(anchorMs);
+    const bool large = height > 1080;
+    state.counters["ms"] = value;
+    state.counters["anchorMs"] = anchor;
+    state.counters["drawings"] = static_cast<double>(layers.size());
+    bench::recordFigure(
+        anchoredFigure("full redraw after a resize, " + std::to_string(width) + "x" + std::to_string(height),
+                       value, "librsvg, one core, same drawings", anchor, large ? 30 : 10, large ? 50 : 23));
+}
+BENCHMARK(BM_FullRedrawAfterResize)
+    ->ArgNames({"w", "h"})
+    ->Args({1920, 1080})
+    ->Args({3840, 2160})
+    ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
-
-// The same whole stage composited from the cache: the part of the first frame no thread shares.
-void BM_FullFrameFromCache(benchmark::State& state) {
-    if (!ready(state))
-        return;
-    Scene& s = scene();
-    wear(s, state.range(0) != 0);
-    render::Renderer renderer;
-    coldFullFrame(renderer);
-    const std::uint64_t r0 = renderer.cache().stats().rasterizations;
-    for (auto _ : state) {
-        s.stage.damageAll();
-        benchmark::DoNotOptimize(renderer.render(s.stage));
-    }
-    state.counters["rasterizations"] = static_cast<double>(renderer.cache().stats().rasterizations - r0);
-    wear(s, false);
-}
-BENCHMARK(BM_FullFrameFromCache)
-    ->ArgName("dressed")
-    ->Arg(0)
-    ->Arg(1)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-
-// Back and forth between two variants both drawn before at this scale: compositing only.
-void BM_VariantChangeDrawnBefore(benchmark::State& state) {
-    if (!ready(state))
-        return;
-    Scene& s = scene();
-    render::Renderer renderer;
-    coldFullFrame(renderer);
-    s.avatar->SetVariant(kLayer, s.otherFrame);
-    renderer.render(s.stage);
-    s.avatar->SetVariant(kLayer, s.startFrame);
-    renderer.render(s.stage);
-    const auto& stats = renderer.cache().stats();
-    const std::uint64_t r0 = stats.rasterizations;
-    bool other = true;
-    for (auto _ : state) {
-        s.avatar->SetVariant(kLayer, other ? s.otherFrame : s.startFrame);
-        other = !other;
-        benchmark::DoNotOptimize(renderer.render(s.stage));
-    }
-    s.avatar->SetVariant(kLayer, s.startFrame);
-    state.counters["rasterizations"] = static_cast<double>(stats.rasterizations - r0);
-    if (stats.rasterizations != r0)
-        state.SkipWithError("a variant drawn before at this scale was rasterised again");
-}
-BENCHMARK(BM_VariantChangeDrawnBefore)->UseRealTime()->Unit(benchmark::kMillisecond);
-
-// From the start variant to one never drawn at this scale: its drawings rasterised, then composited.
-void BM_VariantChangeNeverDrawn(benchmark::State& state) {
-    if (!ready(state))
-        return;
-    Scene& s = scene();
-    render::Renderer renderer;
-    const auto& stats = renderer.cache().stats();
-    s.avatar->SetVariant(kLayer, s.otherFrame);
-    const std::size_t expected = countDrawings(s.avatar->layer(kLayer));
-    std::uint64_t rasters = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        s.avatar->SetVariant(kLayer, s.startFrame);
-        coldFullFrame(renderer);
-        const std::uint64_t r0 = stats.rasterizations;
-        state.ResumeTiming();
-        s.avatar->SetVariant(kLayer, s.otherFrame);
-        benchmark::DoNotOptimize(renderer.render(s.stage));
-        rasters += stats.rasterizations - r0;
-    }
-    s.avatar->SetVariant(kLayer, s.startFrame);
-    const double perChange = static_cast<double>(rasters) / static_cast<double>(state.iterations());
-    state.counters["rasterizations"] = perChange;
-    if (perChange != static_cast<double>(expected))
-        state.SkipWithError("the new variant was not rasterised once per drawing it shows");
-}
-BENCHMARK(BM_VariantChangeNeverDrawn)->UseRealTime()->Iterations(40)->Unit(benchmark::kMillisecond);
 
 }  // namespace

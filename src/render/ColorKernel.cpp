@@ -105,7 +105,7 @@ void applyColorTransform(Image& image, const stage::ColorTransform& ct) {
 }
 
 Image colorTransformed(const Image& src, const stage::ColorTransform& ct) {
-    Image out(src.width(), src.height());
+    Image out = Image::unfilled(src.width(), src.height());
     if (src.empty())
         return out;
     ColorKernel kernel(ct);

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
+
+#include "render/PixelBuffers.h"
 
 namespace fw::render {
 
@@ -22,6 +25,40 @@ void checkSurface(cairo_surface_t* s) {
         cairo_surface_destroy(s);
         throw std::runtime_error("cannot create image: " + why);
     }
+}
+
+struct Buffer {
+    void* data;
+    std::size_t capacity;
+};
+
+const cairo_user_data_key_t kBufferKey{};
+
+void giveBack(void* buffer) {
+    auto* b = static_cast<Buffer*>(buffer);
+    pixel_buffers::release(b->data, b->capacity);
+    delete b;
+}
+
+// A transparent surface on a pooled buffer, or null when it is too small to be worth it.
+cairo_surface_t* pooledSurface(int width, int height, bool cleared) {
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
+    const std::size_t bytes = static_cast<std::size_t>(stride) * static_cast<std::size_t>(height);
+    if (stride <= 0 || bytes < pixel_buffers::kMinBytes)
+        return nullptr;
+    auto buffer = std::make_unique<Buffer>();
+    buffer->data = pixel_buffers::acquire(bytes, buffer->capacity, cleared);
+    cairo_surface_t* s = cairo_image_surface_create_for_data(static_cast<unsigned char*>(buffer->data),
+                                                             CAIRO_FORMAT_ARGB32, width, height, stride);
+    if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS &&
+        cairo_surface_set_user_data(s, &kBufferKey, buffer.get(), &giveBack) == CAIRO_STATUS_SUCCESS) {
+        buffer.release();
+        return s;
+    }
+    pixel_buffers::release(buffer->data, buffer->capacity);
+    checkSurface(s);
+    cairo_surface_destroy(s);
+    throw std::runtime_error("cannot create image: out of memory");
 }
 
 }  // namespace
@@ -46,11 +83,20 @@ std::uint32_t unpremultiply(std::uint32_t argb) {
     return (a << 24) | (un((argb >> 16) & 0xFF) << 16) | (un((argb >> 8) & 0xFF) << 8) | un(argb & 0xFF);
 }
 
-Image::Image(int width, int height) {
+Image::Image(int width, int height) : Image(width, height, true) {}
+
+Image Image::unfilled(int width, int height) {
+    return Image(width, height, false);
+}
+
+Image::Image(int width, int height, bool cleared) {
     if (width <= 0 || height <= 0)
         return;
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    checkSurface(s);
+    cairo_surface_t* s = pooledSurface(width, height, cleared);
+    if (s == nullptr) {
+        s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+        checkSurface(s);
+    }
     *this = adopt(s);
 }
 
@@ -144,12 +190,35 @@ Image copyRect(const Image& src, const stage::Rect& r) {
     PixelRect area = PixelRect::enclosing(r).intersected(src.rect());
     if (area.empty())
         return {};
-    Image out(area.width, area.height);
+    Image out = Image::unfilled(area.width, area.height);
     const auto bytes = static_cast<std::size_t>(area.width) * 4;
     for (int y = 0; y < area.height; ++y)
         std::memcpy(out.row(y), src.row(area.y + y) + area.x, bytes);
     out.markDirty();
     return out;
+}
+
+PixelRect visibleBox(const Image& image) {
+    int left = image.width(), right = 0, top = -1, bottom = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const std::uint32_t* row = image.row(y);
+        int first = 0;
+        while (first < image.width() && row[first] == 0)
+            ++first;
+        if (first == image.width())
+            continue;
+        int last = image.width() - 1;
+        while (row[last] == 0)
+            --last;
+        if (top < 0)
+            top = y;
+        bottom = y + 1;
+        left = std::min(left, first);
+        right = std::max(right, last + 1);
+    }
+    if (top < 0)
+        return {};
+    return {left, top, right - left, bottom - top};
 }
 
 }  // namespace fw::render

@@ -17,6 +17,8 @@ class Image {
     Image() = default;
     // A transparent image; width or height 0 gives an empty image.
     Image(int width, int height);
+    // An image whose pixels are left as the memory had them, for who writes every one.
+    static Image unfilled(int width, int height);
     // Wraps `pixels` (rows `strideBytes` apart, a multiple of 4) without owning them.
     static Image wrap(std::uint32_t* pixels, int width, int height, int strideBytes);
     // Takes ownership of an ARGB32 image surface.
@@ -51,6 +53,8 @@ class Image {
     void markDirty();
 
   private:
+    Image(int width, int height, bool cleared);
+
     cairo_surface_t* surface_ = nullptr;
     int width_ = 0;
     int height_ = 0;
@@ -65,5 +69,9 @@ std::uint32_t unpremultiply(std::uint32_t premultipliedArgb);
 // that clipped size whose (0, 0) is the clipped rectangle's top-left pixel. A rectangle that
 // misses `src` gives an empty image.
 Image copyRect(const Image& src, const stage::Rect& r);
+
+// The smallest rectangle holding every pixel of `image` that is not fully transparent; empty when
+// there is none.
+PixelRect visibleBox(const Image& image);
 
 }  // namespace fw::render

@@ -74,26 +74,26 @@ void Painter::paintDrawing(const stage::Drawing& drawing, const stage::Affine& t
 
 void Painter::paintRaster(const std::shared_ptr<const SvgGraphic>& svg, const stage::Affine& toDevice,
                           const stage::ColorTransform& ct) {
-    const RasterCache::View view = cache_->get(svg, toDevice.scaleX, toDevice.scaleY, ct);
+    RasterCache::View view = cache_->get(svg, toDevice.scaleX, toDevice.scaleY, ct);
     if (view.image->empty())
         return;
-    // What is left of the device scale after the raster's own (quantised) scale; the sign flips.
+    // What is left of the device scale after the raster's own; the sign flips.
     const double rx = toDevice.scaleX / view.scaleX, ry = toDevice.scaleY / view.scaleY;
-    double ex = rx * view.originX + toDevice.translateX, ey = ry * view.originY + toDevice.translateY;
-    const bool exact = isUnit(rx) && isUnit(ry);
-    if (exact) {
+    DrawOp op;
+    op.x = rx * view.originX + toDevice.translateX, op.y = ry * view.originY + toDevice.translateY;
+    op.exact = isUnit(rx) && isUnit(ry);
+    if (op.exact) {
         // Whole-pixel placement keeps the raster's pixels as they are; it moves a drawing by at
         // most half a pixel, which `reach` allows for.
-        ex = std::round(ex), ey = std::round(ey);
+        op.x = std::round(op.x), op.y = std::round(op.y);
+        op.scaleX = std::copysign(1.0, rx), op.scaleY = std::copysign(1.0, ry);
+    } else {
+        op.scaleX = rx, op.scaleY = ry;
     }
-    cairo_save(cr_);
-    cairo_translate(cr_, ex, ey);
-    cairo_scale(cr_, exact ? std::copysign(1.0, rx) : rx, exact ? std::copysign(1.0, ry) : ry);
-    cairo_set_source_surface(cr_, view.image->surface(), 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(cr_), exact ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
-    cairo_rectangle(cr_, 0, 0, view.image->width(), view.image->height());
-    cairo_fill(cr_);
-    cairo_restore(cr_);
+    const double w = view.image->width(), h = view.image->height();
+    op.reach = reach(stage::Affine{op.scaleX, op.scaleY, op.x, op.y}.apply(stage::Rect{0, 0, w, h}));
+    op.image = std::move(view.image);
+    ops_->push_back(std::move(op));
 }
 
 void Painter::paintFilledRect(const stage::FilledRect& rect, const stage::Affine& toDevice,
@@ -104,29 +104,23 @@ void Painter::paintFilledRect(const stage::FilledRect& rect, const stage::Affine
         straight = transformStraight(straight, ct);
     if ((straight >> 24) == 0)
         return;
-    // A one-pixel repeating source carries the exact premultiplied colour; cairo's own colour
-    // path premultiplies with a rounding of its own.
-    Image colour(1, 1);
-    colour.row(0)[0] = premultiply(straight);
-    colour.markDirty();
-    const stage::Rect d = toDevice.apply(rect.bounds());
-    cairo_set_source_surface(cr_, colour.surface(), 0, 0);
-    cairo_pattern_set_extend(cairo_get_source(cr_), CAIRO_EXTEND_REPEAT);
-    cairo_rectangle(cr_, d.x, d.y, d.width, d.height);
-    cairo_fill(cr_);
-    cairo_set_source_rgb(cr_, 0, 0, 0);  // lets go of the one-pixel image
+    DrawOp op;
+    op.kind = DrawOp::Kind::Fill;
+    op.premultiplied = premultiply(straight);
+    op.rect = toDevice.apply(rect.bounds());
+    op.reach = reach(op.rect);
+    ops_->push_back(std::move(op));
 }
 
 void Painter::outline(const stage::Rect& deviceBounds) {
     const PixelRect p = PixelRect::enclosing(deviceBounds);
     if (p.empty() || !p.intersects(area_))
         return;
-    cairo_save(cr_);
-    cairo_set_source_rgb(cr_, 1, 0, 1);
-    cairo_set_line_width(cr_, 1);
-    cairo_rectangle(cr_, p.x + 0.5, p.y + 0.5, p.width - 1, p.height - 1);
-    cairo_stroke(cr_);
-    cairo_restore(cr_);
+    DrawOp op;
+    op.kind = DrawOp::Kind::Outline;
+    op.rect = p.toRect();
+    op.reach = p;
+    ops_->push_back(std::move(op));
 }
 
 }  // namespace fw::render

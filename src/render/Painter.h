@@ -1,22 +1,22 @@
 #pragma once
 
-#include <cairo.h>
-
 #include <vector>
 
+#include "render/Compositor.h"
 #include "render/PixelRect.h"
 #include "render/RasterCache.h"
 #include "stage/DisplayObject.h"
 
 namespace fw::render {
 
-// Draws a display subtree into a cairo context whose user space is device pixels: drawings come
-// from the raster cache with their effective colour transform applied, containers draw their
-// children back to front, a button only its displayed look, hidden nodes nothing. Only drawings
-// that reach `area` are drawn; the caller clips the context to it.
+// Plans how a display subtree is drawn in device pixels, as steps appended to `out`: drawings
+// come from the raster cache with their effective colour transform applied, containers draw
+// their children back to front, a button only its displayed look, hidden nodes nothing. Only
+// drawings that reach `area` are planned; whoever composites the steps clips to it.
 class Painter {
   public:
-    Painter(cairo_t* cr, RasterCache& cache, PixelRect area) : cr_(cr), cache_(&cache), area_(area) {}
+    Painter(RasterCache& cache, PixelRect area, std::vector<DrawOp>& out)
+        : cache_(&cache), area_(area), ops_(&out) {}
 
     // Adds to `out` what painting `node` into `area` would ask the raster cache for, and draws
     // nothing: the walk a frame makes to learn its rasters before it composites.
@@ -50,10 +50,10 @@ class Painter {
                          const stage::ColorTransform& ct);
     void outline(const stage::Rect& deviceBounds);
 
-    cairo_t* cr_ = nullptr;
     RasterCache* cache_ = nullptr;
     PixelRect area_;
     bool outlines_ = false;
+    std::vector<DrawOp>* ops_ = nullptr;
     std::vector<RasterCache::Request>* collected_ = nullptr;  // set when only collecting
 };
 

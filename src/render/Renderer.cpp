@@ -1,10 +1,15 @@
 #include "render/Renderer.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <mutex>
 
+#include "render/Compositor.h"
 #include "render/Painter.h"
+#include "render/PixelBuffers.h"
 #include "render/WorkerPool.h"
 
 namespace fw::render {
@@ -14,10 +19,37 @@ namespace {
 // Above this many separate areas one bounding area is cheaper than the bookkeeping.
 constexpr std::size_t kMaxAreas = 16;
 
-using CairoPtr = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
+// Areas smaller than this many pixels a band are composited by one thread: waking another
+// costs more than it saves.
+constexpr int kBandPixels = 1 << 16;
 
-CairoPtr contextFor(const Image& target) {
-    return {cairo_create(target.surface()), &cairo_destroy};
+// A share of one area's compositing.
+struct Band {
+    std::size_t area;
+    PixelRect rows;
+};
+
+long long pixelsOf(const std::vector<PixelRect>& areas) {
+    long long n = 0;
+    for (const PixelRect& a : areas)
+        n += static_cast<long long>(a.width) * a.height;
+    return n;
+}
+
+// Each area cut into bands of whole rows, as many as the threads or as its size is worth.
+std::vector<Band> bandsOf(const std::vector<PixelRect>& areas, unsigned threads) {
+    std::vector<Band> bands;
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        const PixelRect& a = areas[i];
+        const long long pixels = static_cast<long long>(a.width) * a.height;
+        const int n = static_cast<int>(
+            std::clamp<long long>(pixels / kBandPixels, 1, std::min<long long>(threads, a.height)));
+        for (int b = 0; b < n; ++b) {
+            const int top = a.y + a.height * b / n, bottom = a.y + a.height * (b + 1) / n;
+            bands.push_back({i, {a.x, top, a.width, bottom - top}});
+        }
+    }
+    return bands;
 }
 
 // Overlapping areas become one, so no pixel is composited twice in a frame.
@@ -45,14 +77,41 @@ std::vector<PixelRect> mergeAreas(std::vector<PixelRect> areas) {
     return areas;
 }
 
-void setStraightSource(cairo_t* cr, std::uint32_t rgb) {
-    cairo_set_source_rgb(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0);
+// Rasters of this many windowfuls of pixels. The editor's picture rasters to about two (the
+// avatar, its panels and their overlaps, cropped to what they show), which leaves room for the
+// variants and tints just left.
+constexpr std::size_t kWindowfulsCached = 3;
+constexpr std::size_t kMinBudget = std::size_t{16} << 20;
+
+// librsvg parses and draws through many blocks of its own, and glibc keeps what they leave in
+// its heaps (one per thread that drew), tens of megabytes of it over a long session. Blocks
+// from this size up come straight from the system and go back at once (a fixed threshold also
+// stops glibc raising it after the first such block is freed), and after the cache has dropped
+// a few windowfuls the heaps' free memory goes back too.
+constexpr int kMallocMapThreshold = 1 << 20;
+constexpr std::uint64_t kReleaseAfterTrimmedBytes = std::uint64_t{32} << 20;
+
+void keepLargeBlocksOutOfTheHeap() {
+    static std::once_flag done;
+    std::call_once(done, [] { mallopt(M_MMAP_THRESHOLD, kMallocMapThreshold); });
+}
+
+std::size_t frameBytes(int width, int height) {
+    return static_cast<std::size_t>(std::max(width, 0)) * static_cast<std::size_t>(std::max(height, 0)) * 4;
 }
 
 }  // namespace
 
+std::size_t Renderer::budgetFor(int width, int height) {
+    return std::max(kMinBudget, kWindowfulsCached * frameBytes(width, height));
+}
+
 Renderer::Renderer(std::size_t cacheBudgetBytes)
-    : cache_(cacheBudgetBytes), pool_(std::make_unique<WorkerPool>(WorkerPool::defaultThreads())) {}
+    : budgetFollowsTarget_(cacheBudgetBytes == 0),
+      cache_(cacheBudgetBytes == 0 ? kMinBudget : cacheBudgetBytes),
+      pool_(std::make_unique<WorkerPool>(WorkerPool::defaultThreads())) {
+    keepLargeBlocksOutOfTheHeap();
+}
 
 Renderer::~Renderer() = default;
 Renderer::Renderer(Renderer&&) noexcept = default;
@@ -104,6 +163,8 @@ std::vector<PixelRect> Renderer::render(stage::Stage& stage, Image& target) {
         lastTarget_ = id;
         lastWidth_ = target.width();
         lastHeight_ = target.height();
+        if (budgetFollowsTarget_)
+            cache_.setBudget(budgetFor(lastWidth_, lastHeight_));
     }
     std::vector<PixelRect> areas;
     for (const stage::Rect& r : damage) {
@@ -116,86 +177,55 @@ std::vector<PixelRect> Renderer::render(stage::Stage& stage, Image& target) {
         return areas;
 
     rasterizeMissing(stage, areas);
-    CairoPtr cr = contextFor(target);
-    for (const PixelRect& area : areas) {
-        cairo_save(cr.get());
-        cairo_rectangle(cr.get(), area.x, area.y, area.width, area.height);
-        cairo_clip(cr.get());
-        cairo_set_operator(cr.get(), CAIRO_OPERATOR_SOURCE);
-        setStraightSource(cr.get(), stage.color());
-        cairo_paint(cr.get());
-        cairo_set_operator(cr.get(), CAIRO_OPERATOR_OVER);
-        Painter painter(cr.get(), cache_, area);
+    std::vector<std::vector<DrawOp>> ops(areas.size());
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        Painter painter(cache_, areas[i], ops[i]);
         painter.setOutlines(outlines_);
         painter.paint(stage, stage.transform(), stage.colorTransform());
-        cairo_restore(cr.get());
     }
-    cr.reset();
+    const std::vector<Band> bands = bandsOf(areas, pool_->threads());
+    cairo_surface_flush(target.surface());
+    if (pixelsOf(areas) < kBandPixels) {
+        for (const Band& band : bands)
+            compositeBand(target, band.rows, stage.color(), ops[band.area], false);
+    } else {
+        pool_->run(bands.size(), [&](std::size_t i) {
+            compositeBand(target, bands[i].rows, stage.color(), ops[bands[i].area], true);
+        });
+    }
+    target.markDirty();
     cache_.endFrame();
+    // What the cache let go of this frame was there for this frame's new rasters to reuse; what
+    // they did not take goes back to the system, but for half a frame's worth.
+    pixel_buffers::trim(frameBytes(target.width(), target.height()) / 2);
+    if (cache_.stats().trimmedBytes - releasedAtTrimmed_ >= kReleaseAfterTrimmedBytes) {
+        releasedAtTrimmed_ = cache_.stats().trimmedBytes;
+        malloc_trim(0);
+    }
     return areas;
 }
 
-namespace {
+Image renderToImage(const stage::DisplayObject& root, int width, int height, RasterCache* cache) {
+    return renderAreaToImage(root, {0, 0, std::max(width, 0), std::max(height, 0)}, 0xFFFFFF, cache);
+}
 
-// Paints `root` at root coordinates shifted by (dx, dy) into `target`, which holds the
-// background already: every drawing that reaches `area`, whole. (A clip to the area would send
-// cairo down another path whose rounding differs from the screen's.)
-void paintArea(const stage::DisplayObject& root, Image& target, const PixelRect& area, int dx, int dy,
-               RasterCache* cache) {
+Image renderAreaToImage(const stage::DisplayObject& root, const PixelRect& area, std::uint32_t background,
+                        RasterCache* cache) {
+    Image out(area.width, area.height);
+    if (out.empty())
+        return out;
     std::unique_ptr<RasterCache> own;
     if (cache == nullptr) {
         own = std::make_unique<RasterCache>();
         cache = own.get();
     }
-    CairoPtr cr = contextFor(target);
-    const stage::Affine shift{1, 1, static_cast<double>(dx), static_cast<double>(dy)};
-    Painter painter(cr.get(), *cache, area);
-    painter.paint(root, root.concatenatedTransform().then(shift), root.effectiveColorTransform());
-    cr.reset();
-    target.markDirty();
-}
-
-// An image of `part` of `whole` that shares its pixels and keeps it alive.
-Image viewOf(const Image& whole, const PixelRect& part) {
-    static cairo_user_data_key_t wholeKey;
-    cairo_surface_t* owner = cairo_surface_reference(whole.surface());
-    const int stride = cairo_image_surface_get_stride(owner);
-    unsigned char* data = cairo_image_surface_get_data(owner) + static_cast<std::ptrdiff_t>(part.y) * stride +
-                          static_cast<std::ptrdiff_t>(part.x) * 4;
-    cairo_surface_t* view =
-        cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, part.width, part.height, stride);
-    cairo_surface_set_user_data(view, &wholeKey, owner, [](void* surface) {
-        cairo_surface_destroy(static_cast<cairo_surface_t*>(surface));
-    });
-    return Image::adopt(view);
-}
-
-}  // namespace
-
-Image renderToImage(const stage::DisplayObject& root, int width, int height, RasterCache* cache) {
-    Image out(width, height);
-    if (out.empty())
-        return out;
-    out.fill(0xFFFFFFFFu);
-    paintArea(root, out, out.rect(), 0, 0, cache);
-    return out;
-}
-
-Image renderAreaToImage(const stage::DisplayObject& root, const PixelRect& area, std::uint32_t background,
-                        RasterCache* cache, const PixelRect& screen) {
-    if (area.empty())
-        return {};
-    // Drawn where it lies on the screen, so that every resampled drawing gets exactly the
-    // screen's pixels; only an area reaching above or left of the origin is shifted.
-    const PixelRect whole = screen.empty() ? area : area.united(screen);
-    const int left = std::min(whole.x, 0), top = std::min(whole.y, 0);
-    Image canvas(whole.right() - left, whole.bottom() - top);
-    const PixelRect inCanvas{area.x - left, area.y - top, area.width, area.height};
-    Image out = viewOf(canvas, inCanvas);
-    out.fill(0xFF000000u | (background & 0xFFFFFFu));
-    // cairo takes a new surface for clear (and OVER on it for SOURCE) until told otherwise.
-    canvas.markDirty();
-    paintArea(root, canvas, inCanvas, -left, -top, cache);
+    // Rasters lie on whole pixels, so a whole-pixel shift gives exactly the screen's pixels.
+    const stage::Affine shift{1, 1, -static_cast<double>(area.x), -static_cast<double>(area.y)};
+    std::vector<DrawOp> ops;
+    Painter(*cache, out.rect(), ops)
+        .paint(root, root.concatenatedTransform().then(shift), root.effectiveColorTransform());
+    compositeBand(out, out.rect(), background, ops, false);
+    out.markDirty();
     return out;
 }
 

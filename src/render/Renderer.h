@@ -17,10 +17,13 @@ class WorkerPool;
 // overlapping areas, and in each area paints the stage colour and then every drawing that
 // reaches it, back to front. Pixels outside the returned areas are left exactly as they were.
 // The rasters a frame is missing (after a resize, every one) are drawn first, on a few threads;
-// compositing then runs on the calling thread alone.
+// large areas are then composited in bands of rows, one per thread.
 class Renderer {
   public:
-    explicit Renderer(std::size_t cacheBudgetBytes = std::size_t{256} << 20);
+    // A budget of 0 sizes the raster cache to the target: enough for the rasters of a few
+    // windowfuls, so the current picture and the variants and tints just left redraw from the
+    // cache, while memory stays in proportion to the window.
+    explicit Renderer(std::size_t cacheBudgetBytes = 0);
     ~Renderer();
     Renderer(Renderer&&) noexcept;
     Renderer& operator=(Renderer&&) noexcept;
@@ -40,15 +43,19 @@ class Renderer {
 
     RasterCache& cache() { return cache_; }
 
-    // Threads that draw a frame's missing rasters, the calling one included; 1 draws each as
-    // compositing reaches it. 0 (the default) picks the machine's cores, at most 8. The pixels
-    // are the same whatever the count.
+    // The cache budget a `width` x `height` target gets when none was given.
+    static std::size_t budgetFor(int width, int height);
+
+    // Threads that draw a frame's missing rasters and composite its large areas, the calling one
+    // included; 1 draws each raster as compositing reaches it. 0 (the default) picks the machine's cores, at
+    // most 8. The pixels are the same whatever the count.
     void setRasterThreads(unsigned threads);
     unsigned rasterThreads() const;
 
   private:
     void rasterizeMissing(const stage::Stage& stage, const std::vector<PixelRect>& areas);
 
+    bool budgetFollowsTarget_;
     RasterCache cache_;
     std::unique_ptr<WorkerPool> pool_;
     Image own_;
@@ -56,6 +63,7 @@ class Renderer {
     bool redrawAll_ = true;
     const void* lastTarget_ = nullptr;
     int lastWidth_ = 0, lastHeight_ = 0;
+    std::uint64_t releasedAtTrimmed_ = 0;
 };
 
 // Draws `root` and its subtree into a new width x height image over opaque white, placed as it
@@ -65,10 +73,8 @@ class Renderer {
 Image renderToImage(const stage::DisplayObject& root, int width, int height, RasterCache* cache = nullptr);
 
 // The pixels `area` of the image above holds, over the opaque `background` (0xRRGGBB) instead
-// of white, in a new image of the area's size: only what reaches the area is drawn. pixman
-// steps through a resampled drawing from where the target's bounds cut it, so the pixels match
-// the screen's exactly when `screen` gives the screen image's rectangle.
+// of white, in a new image of the area's size: only what reaches the area is drawn.
 Image renderAreaToImage(const stage::DisplayObject& root, const PixelRect& area, std::uint32_t background,
-                        RasterCache* cache = nullptr, const PixelRect& screen = {});
+                        RasterCache* cache = nullptr);
 
 }  // namespace fw::render

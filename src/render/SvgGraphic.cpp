@@ -17,21 +17,32 @@ std::runtime_error svgError(const char* what, const std::filesystem::path& file,
     return std::runtime_error(std::string(what) + " " + file.string() + ": " + why);
 }
 
+// The document in `source`, or null with `error` set.
+RsvgHandle* parse(GBytes* source, const std::filesystem::path& file, GError** error) {
+    GInputStream* stream = g_memory_input_stream_new_from_bytes(source);
+    GFile* base = g_file_new_for_path(file.c_str());
+    RsvgHandle* handle =
+        rsvg_handle_new_from_stream_sync(stream, base, RSVG_HANDLE_FLAGS_NONE, nullptr, error);
+    g_object_unref(base);
+    g_object_unref(stream);
+    return handle;
+}
+
 }  // namespace
 
-SvgGraphic::SvgGraphic(RsvgHandle* handle, std::filesystem::path file, stage::Rect bounds)
-    : handle_(handle), file_(std::move(file)), bounds_(bounds) {
+SvgGraphic::SvgGraphic(GBytes* source, RsvgHandle* parsed, std::filesystem::path file, stage::Rect bounds)
+    : source_(source), file_(std::move(file)), bounds_(bounds) {
     gboolean hasWidth = FALSE, hasHeight = FALSE, hasViewBox = FALSE;
     RsvgLength width{}, height{};
     RsvgRectangle viewBox{};
-    rsvg_handle_get_intrinsic_dimensions(handle_, &hasWidth, &width, &hasHeight, &height, &hasViewBox,
+    rsvg_handle_get_intrinsic_dimensions(parsed, &hasWidth, &width, &hasHeight, &height, &hasViewBox,
                                          &viewBox);
     double w = 0, h = 0;
     if (hasViewBox) {
         // A viewport equal to the viewBox maps one user unit onto one cairo unit.
         viewportX_ = viewBox.x, viewportY_ = viewBox.y;
         w = viewBox.width, h = viewBox.height;
-    } else if (!rsvg_handle_get_intrinsic_size_in_pixels(handle_, &w, &h)) {
+    } else if (!rsvg_handle_get_intrinsic_size_in_pixels(parsed, &w, &h)) {
         w = bounds_.right(), h = bounds_.bottom();
     }
     viewportWidth_ = w;
@@ -39,16 +50,25 @@ SvgGraphic::SvgGraphic(RsvgHandle* handle, std::filesystem::path file, stage::Re
 }
 
 SvgGraphic::~SvgGraphic() {
-    g_object_unref(handle_);
+    g_bytes_unref(source_);
 }
 
+namespace {
+
+stage::Rect scaled(const stage::Rect& r, double scaleX, double scaleY) {
+    return {r.x * scaleX, r.y * scaleY, r.width * scaleX, r.height * scaleY};
+}
+
+}  // namespace
+
 Raster SvgGraphic::rasterize(double scaleX, double scaleY) const {
+    return rasterizeArea(scaleX, scaleY, PixelRect::enclosing(scaled(bounds_, scaleX, scaleY)));
+}
+
+Raster SvgGraphic::rasterizeArea(double scaleX, double scaleY, PixelRect area) const {
     Raster raster;
     raster.scaleX = scaleX;
     raster.scaleY = scaleY;
-    const stage::Rect device{bounds_.x * scaleX, bounds_.y * scaleY, bounds_.width * scaleX,
-                             bounds_.height * scaleY};
-    const PixelRect area = PixelRect::enclosing(device);
     raster.originX = area.x;
     raster.originY = area.y;
     raster.image = Image(area.width, area.height);
@@ -62,16 +82,50 @@ Raster SvgGraphic::rasterize(double scaleX, double scaleY) const {
     cairo_clip(cr);
     const RsvgRectangle viewport{viewportX_, viewportY_, viewportWidth_, viewportHeight_};
     GError* error = nullptr;
-    gboolean ok = FALSE;
-    {
-        std::lock_guard lock(drawing_);
-        ok = rsvg_handle_render_document(handle_, cr, &viewport, &error);
-    }
+    RsvgHandle* handle = parse(source_, file_, &error);
+    const gboolean ok = handle != nullptr && rsvg_handle_render_document(handle, cr, &viewport, &error);
+    if (handle != nullptr)
+        g_object_unref(handle);
     cairo_destroy(cr);
     raster.image.markDirty();
     if (!ok)
         throw svgError("cannot draw SVG", file_, error);
     return raster;
+}
+
+Raster SvgGraphic::rasterizeDrawn(double scaleX, double scaleY) const {
+    std::optional<stage::Rect> visible;
+    {
+        std::lock_guard lock(measuring_);
+        visible = visible_;
+    }
+    Raster whole;
+    if (!visible) {
+        // librsvg's own measure of what a document inks counts invisible shapes and misses
+        // miters, so the pixels tell. The box in the drawing's units is a pixel wider each way:
+        // a shape may reach into a pixel too faintly to show at this scale.
+        whole = rasterize(scaleX, scaleY);
+        const PixelRect box = visibleBox(whole.image).inflated(1);
+        const stage::Rect measured =
+            box.empty() ? stage::Rect{}
+                        : stage::Rect{(whole.originX + box.x) / scaleX, (whole.originY + box.y) / scaleY,
+                                      box.width / scaleX, box.height / scaleY};
+        std::lock_guard lock(measuring_);
+        if (!visible_)
+            visible_ = measured;
+        visible = visible_;
+    }
+    // One area for every raster of this drawing at this scale, however many times it is drawn,
+    // so that rasters drawn again line up with copies made from earlier ones.
+    const PixelRect area = PixelRect::enclosing(scaled(*visible, scaleX, scaleY))
+                               .inflated(1)
+                               .intersected(PixelRect::enclosing(scaled(bounds_, scaleX, scaleY)));
+    if (whole.image.empty())
+        return rasterizeArea(scaleX, scaleY, area);
+    const stage::Rect inWhole{static_cast<double>(area.x - whole.originX),
+                              static_cast<double>(area.y - whole.originY), static_cast<double>(area.width),
+                              static_cast<double>(area.height)};
+    return {copyRect(whole.image, inWhole), area.x, area.y, scaleX, scaleY};
 }
 
 bool SvgGraphic::hitTest(stage::Point local) const {
@@ -100,23 +154,33 @@ bool SvgGraphic::hitTest(stage::Point local) const {
     return hitMask_->opaque[static_cast<std::size_t>(y * hitMask_->width + x)];
 }
 
+// Later rasters parse the source again.
+stage::GraphicPtr SvgGraphic::fromSource(GBytes* source, const std::filesystem::path& name, stage::Rect bounds) {
+    GError* error = nullptr;
+    RsvgHandle* handle = parse(source, name, &error);
+    if (handle == nullptr) {
+        g_bytes_unref(source);
+        throw svgError("cannot load SVG", name, error);
+    }
+    auto graphic = std::shared_ptr<const SvgGraphic>(new SvgGraphic(source, handle, name, bounds));
+    g_object_unref(handle);
+    return graphic;
+}
+
 stage::GraphicPtr loadSvgGraphic(const std::filesystem::path& file, stage::Rect bounds) {
     GFile* gfile = g_file_new_for_path(file.c_str());
     GError* error = nullptr;
-    RsvgHandle* handle = rsvg_handle_new_from_gfile_sync(gfile, RSVG_HANDLE_FLAGS_NONE, nullptr, &error);
+    char* contents = nullptr;
+    gsize length = 0;
+    const gboolean read = g_file_load_contents(gfile, nullptr, &contents, &length, nullptr, &error);
     g_object_unref(gfile);
-    if (handle == nullptr)
+    if (!read)
         throw svgError("cannot load SVG", file, error);
-    return std::shared_ptr<const SvgGraphic>(new SvgGraphic(handle, file, bounds));
+    return SvgGraphic::fromSource(g_bytes_new_take(contents, length), file, bounds);
 }
 
 stage::GraphicPtr svgGraphicFromText(std::string_view svg, stage::Rect bounds, const std::string& name) {
-    GError* error = nullptr;
-    RsvgHandle* handle =
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
-    if (handle == nullptr)
-        throw svgError("cannot load SVG", name, error);
-    return std::shared_ptr<const SvgGraphic>(new SvgGraphic(handle, name, bounds));
+    return SvgGraphic::fromSource(g_bytes_new(svg.data(), svg.size()), name, bounds);
 }
 
 }  // namespace fw::render

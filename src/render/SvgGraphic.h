@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "stage/Drawing.h"
 
 using RsvgHandle = struct _RsvgHandle;
+using GBytes = struct _GBytes;
 
 namespace fw::render {
 
@@ -26,7 +28,9 @@ struct Raster {
 
 // A graphic drawn from an SVG file by librsvg. SVG user units are the drawing's own units, with
 // the viewBox at (0, 0); the bounds are given by the caller (the artwork's manifest), and
-// nothing outside them is drawn or hit.
+// nothing outside them is drawn or hit. It keeps the file's text and parses it again for each
+// raster: parsing costs a tenth of a millisecond, while a parsed document held for each of the
+// artwork's fourteen hundred drawings would cost tens of megabytes.
 class SvgGraphic final : public stage::Graphic {
   public:
     ~SvgGraphic() override;
@@ -41,18 +45,23 @@ class SvgGraphic final : public stage::Graphic {
     const std::filesystem::path& file() const { return file_; }
 
     // Draws the bounds at a positive scale into a new raster. Throws std::runtime_error naming
-    // the file when librsvg fails to draw it. Safe to call from several threads at once (they
-    // take turns on the one librsvg handle).
+    // the file when librsvg fails to draw it. Safe to call from several threads at once.
     Raster rasterize(double scaleX, double scaleY) const;
+    // The same pixels cropped to the box of those not fully transparent, which for most
+    // artwork leaves out a third of the bounds' pixels. The first call finds the box in the
+    // pixels; later ones, at any scale, draw only that box (widened by the pixel that
+    // antialiasing at another scale may reach).
+    Raster rasterizeDrawn(double scaleX, double scaleY) const;
 
   private:
     friend stage::GraphicPtr loadSvgGraphic(const std::filesystem::path&, stage::Rect);
     friend stage::GraphicPtr svgGraphicFromText(std::string_view, stage::Rect, const std::string&);
-    SvgGraphic(RsvgHandle* handle, std::filesystem::path file, stage::Rect bounds);
+    // Takes `source`; parsed once here so that a damaged drawing stops the load.
+    static stage::GraphicPtr fromSource(GBytes* source, const std::filesystem::path& name, stage::Rect bounds);
+    SvgGraphic(GBytes* source, RsvgHandle* parsed, std::filesystem::path file, stage::Rect bounds);
+    Raster rasterizeArea(double scaleX, double scaleY, PixelRect area) const;
 
-    RsvgHandle* handle_;
-    // librsvg lets distinct handles draw at the same time, but never one handle on two threads.
-    mutable std::mutex drawing_;
+    GBytes* source_;
     std::filesystem::path file_;
     stage::Rect bounds_;
     // Where the SVG's user space maps onto cairo's (the viewBox, or the document's size).
@@ -60,6 +69,9 @@ class SvgGraphic final : public stage::Graphic {
     double viewportY_ = 0;
     double viewportWidth_ = 0;
     double viewportHeight_ = 0;
+    // What the drawing shows, in its own units, once a raster has been measured.
+    mutable std::mutex measuring_;
+    mutable std::optional<stage::Rect> visible_;
 
     struct HitMask {
         int originX = 0, originY = 0, width = 0, height = 0;

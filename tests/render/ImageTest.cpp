@@ -20,6 +20,38 @@ TEST(render_Image, PixelsReadBackStraightAndStorePremultiplied) {
     EXPECT_TRUE(pixelsAre(Image(2, 1), {{0, 0}}));
 }
 
+TEST(render_Image, LargeImagesStartTransparentAlsoOnABufferUsedBefore) {
+    constexpr int side = 300;  // large enough for the pooled buffers
+    for (int round = 0; round < 3; ++round) {
+        Image img(side, side);
+        std::size_t visible = 0;
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x)
+                visible += img.premultipliedPixel(x, y) != 0;
+        }
+        EXPECT_EQ(visible, 0u) << "round " << round;
+        img.fill(0xFF808080);  // left for the next round's image to reuse
+    }
+}
+
+TEST(render_Image, VisibleBoxHoldsEveryPixelThatIsNotFullyTransparent) {
+    constexpr std::uint32_t o = 0, a = 0x01000000, p = 0xFF102030;
+    struct Case {
+        const char* what;
+        Grid pixels;
+        PixelRect box;
+    };
+    const Case cases[] = {
+        {"nothing", {{o, o}, {o, o}}, {}},
+        {"one pixel", {{o, o, o}, {o, o, p}}, {2, 1, 1, 1}},
+        {"faint corners", {{a, o, o}, {o, o, o}, {o, o, a}}, {0, 0, 3, 3}},
+        {"rows apart", {{o, p, o, o}, {o, o, o, o}, {o, o, p, o}, {o, o, o, o}}, {1, 0, 2, 3}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(visibleBox(imageOf(c.pixels)), c.box) << c.what;
+    EXPECT_EQ(visibleBox(Image()), PixelRect{});
+}
+
 TEST(render_Image, WrapDrawsIntoTheCallersBuffer) {
     std::uint32_t buffer[2 * 3] = {};  // rows of three words, two of them used
     Image img = Image::wrap(buffer, 2, 2, 3 * 4);

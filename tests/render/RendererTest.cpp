@@ -382,5 +382,46 @@ TEST_F(render_SvgLayers, ParallelRasterisingGivesTheSamePixelsAndCountsAsSerial)
     EXPECT_EQ(r.rasterThreads(), WorkerPool::defaultThreads());
 }
 
+// Large areas are composited in bands of rows on several threads: every seam must be invisible.
+TEST_F(render_SvgLayers, BandsOfAWholeFrameGiveThePixelsOfOneThread) {
+    std::vector<stage::GraphicPtr> graphics;
+    for (int i = 0; i < 3; ++i) {
+        graphics.push_back(loadSvgGraphic(
+            dir_.write("b" + std::to_string(i) + ".svg",
+                       svgDocument(60, 50,
+                                   R"(<ellipse cx="30" cy="25" rx=")" + std::to_string(20 + i * 4) +
+                                       R"(" ry="22" fill="#c08040" fill-opacity="0.7" stroke="#102030"/>)")),
+            {0, 0, 60, 50}));
+    }
+    auto frameWith = [&](unsigned threads) {
+        stage::Stage s(700, 500);
+        for (int i = 0; i < 40; ++i) {
+            auto d = std::make_shared<Drawing>(graphics[static_cast<std::size_t>(i) % graphics.size()]);
+            const double scale = 1 + (i % 7) * 0.37;
+            d->setTransform(
+                {i % 5 == 0 ? -scale : scale, scale, 20.0 + (i * 83) % 600, (i * 47) % 420 + 0.4});
+            if (i % 3 == 0)
+                d->setColorTransform(swatch(0x40A0F0));
+            s.addChild(d);
+        }
+        s.addChild(rect(10.5, 33.25, 650.5, 400.7, 0x00FF00, 0.3));
+        Renderer r;
+        r.setRasterThreads(threads);
+        r.setDebugOutlines(true);
+        r.render(s);
+        return gridOf(r.image());
+    };
+    const Grid one = frameWith(1);
+    for (unsigned threads : {3u, 0u}) {
+        const Grid banded = frameWith(threads);
+        std::size_t differing = 0;
+        for (std::size_t y = 0; y < one.size(); ++y) {
+            for (std::size_t x = 0; x < one[y].size(); ++x)
+                differing += banded[y][x] != one[y][x];
+        }
+        EXPECT_EQ(differing, 0u) << threads << " threads";
+    }
+}
+
 }  // namespace
 }  // namespace fw::render

@@ -44,6 +44,45 @@ TEST(render_SvgGraphic, NothingOutsideTheBoundsIsDrawn) {
     EXPECT_TRUE(pixelsAre(r.image, {{_, _}, {_, R}, {_, R}, {_, _}}));
 }
 
+// The drawn raster is the whole one cut to its visible pixels, at the scale that measured them
+// and at others after it, where antialiasing reaches other pixels.
+TEST(render_SvgGraphic, DrawnRastersKeepEveryVisiblePixelAndDropTheTransparentMargin) {
+    TempDir dir;
+    // A thin miter spike and a faint dot, both far from the shapes' boxes librsvg would give,
+    // and an edge that reaches a pixel too faintly to show at scale 1 but not at larger ones.
+    auto g = loadSvgGraphic(
+        dir.write("spike.svg",
+                  svgDocument(40, 30,
+                              R"(<rect x="-5" y="-5" width="50" height="40" fill="none"/>)"
+                              R"(<path d="M8 20 L20 12 L32 20" fill="none" stroke="#204080" stroke-width="3"
+                                 stroke-miterlimit="20"/>)"
+                              R"(<circle cx="35" cy="26" r="0.6" fill="#000" fill-opacity="0.3"/>)"
+                              R"(<rect x="30" y="2" width="8.0018" height="5" fill="#000"/>)")),
+        {0, 0, 40, 30});
+    const auto& svg = asSvg(g);
+    for (double scale : {1.0, 3.0, 2.7, 0.45, 1.08}) {
+        SCOPED_TRACE(scale);
+        const Raster whole = svg.rasterize(scale, scale);
+        const Raster drawn = svg.rasterizeDrawn(scale, scale);
+        EXPECT_LT(drawn.image.width() * drawn.image.height(), whole.image.width() * whole.image.height());
+        int differing = 0;
+        for (int y = 0; y < whole.image.height(); ++y) {
+            for (int x = 0; x < whole.image.width(); ++x) {
+                const int dx = x + whole.originX - drawn.originX, dy = y + whole.originY - drawn.originY;
+                const bool inside =
+                    dx >= 0 && dy >= 0 && dx < drawn.image.width() && dy < drawn.image.height();
+                if (whole.image.premultipliedPixel(x, y) !=
+                    (inside ? drawn.image.premultipliedPixel(dx, dy) : 0u))
+                    ++differing;
+            }
+        }
+        EXPECT_EQ(differing, 0);
+    }
+    auto blank = loadSvgGraphic(dir.write("blank.svg", svgDocument(4, 4, "")), {0, 0, 4, 4});
+    EXPECT_TRUE(asSvg(blank).rasterizeDrawn(1, 1).image.empty());
+    EXPECT_TRUE(asSvg(blank).rasterizeDrawn(2, 2).image.empty());
+}
+
 TEST(render_SvgGraphic, HitTestFollowsWhatIsDrawn) {
     TempDir dir;
     auto g = loadSvgGraphic(

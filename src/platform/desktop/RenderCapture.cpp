@@ -86,13 +86,7 @@ std::unique_ptr<Picture> RenderCapture::capture(const stage::DisplayObject& root
     const render::PixelRect corner = render::PixelRect::enclosing({area.x, area.y, 1, 1});
     const render::PixelRect pixels{corner.x, corner.y, std::max(static_cast<int>(area.width), 0),
                                    std::max(static_cast<int>(area.height), 0)};
-    // The window's image is the stage's size, rounded up.
-    render::PixelRect screen;
-    if (const stage::Stage* stage = root.stage())
-        screen = {0, 0, static_cast<int>(std::ceil(stage->stageWidth())),
-                  static_cast<int>(std::ceil(stage->stageHeight()))};
-    return std::make_unique<RenderedPicture>(
-        render::renderAreaToImage(root, pixels, background, cache_, screen));
+    return std::make_unique<RenderedPicture>(render::renderAreaToImage(root, pixels, background, cache_));
 }
 
 std::vector<std::string> RenderCapture::wrap(std::string_view text, const TextStyle& style) {
