@@ -77,9 +77,9 @@ home=$work/home
 mkdir -p "$home"
 sanitizer_env=()
 if ldd "$program" 2>/dev/null | grep -q libasan; then
-    # Under AddressSanitizer the leak check at exit would also see the caches of the GL driver,
-    # which is unloaded by then so no suppression can name it: draw in software without GL, and
-    # suppress the two system caches that remain. The accelerated path runs in the plain build.
+    # Under AddressSanitizer the leak check at exit would also see the caches of a GL driver,
+    # which is unloaded by then so no suppression can name it: keep SDL from any GL behind the
+    # window surface, and suppress the two system caches that remain.
     sanitizer_env=(SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
                    "LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/lsan.supp")
 fi
