@@ -617,8 +617,10 @@ def _coat_trim(b, trim, body, shapes):
             for i in range(12):
                 ink(b, circle_d(270 + i * 40, 904, 10), width=2)
         elif trim == "hearts":
-            for x, y in ((360, 860), (640, 860), (390, 960), (610, 960), (290, 800), (710, 800)):
-                ink(b, heart_d(x, y, 34), width=2.5)
+            # knitted-in hearts, shaded so the pattern reads at a glance next to a plain cardigan
+            for x, y in ((360, 860), (640, 860), (390, 960), (610, 960), (290, 800), (710, 800), (280, 920),
+                         (720, 920)):
+                ink(b, heart_d(x, y, 46), fill=SHADE2, width=LINE_FINE)
     elif trim == "hoodlining":
         ink(b, curve([(CX - 64, 694), (CX - 170, 700), (CX - 200, 740), (CX - 150, 790), (CX - 60, 780),
                       (CX, 770), (CX + 60, 780), (CX + 150, 790), (CX + 200, 740), (CX + 170, 700), (CX + 64, 694),
@@ -729,8 +731,14 @@ def _coat_trim(b, trim, body, shapes):
             ink(b, circle_d(CX + sgn * 64, 780, 16), width=LINE_FINE)
         line(b, f"M{CX - 50},780L{CX + 50},780", LINE_FINE)
     elif trim == "crest":
-        ink(b, curve([sharp((620, 830)), sharp((680, 830)), (680, 880), sharp((650, 905)), (620, 880)]), width=LINE_FINE)
-        ink(b, star_d(650, 860, 16, 7), width=2)
+        # a club blazer: the piped front edges set it apart from the plain blazer
+        for half in (coat_half(body), mirror(coat_half(body))):
+            edge = half[-5:-1]
+            for w, c in ((16, INK), (8, SHADE2)):
+                b.path(curve(edge, closed=False, tension=0.85), fill="none", stroke=c, stroke_width=w)
+        ink(b, curve([sharp((612, 822)), sharp((688, 822)), (688, 884), sharp((650, 914)), (612, 884)]), fill=SHADE2,
+            width=LINE_FINE)
+        ink(b, star_d(650, 862, 20, 9), width=2)
         for y in (900, 950):
             ink(b, circle_d(CX - 40, y, 9), width=2.5)
     elif trim == "toggles":

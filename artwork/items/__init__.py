@@ -496,7 +496,8 @@ VIEWS = {
     "Piercingbutton": {**{k: _one_side for k in range(1, 10)},
                        9: _window(CX - 40, 420, CX + 40, 470)},  # the bridge bar, not the labret far below
     "Extrabutton": _one_side,
-    "Eyebrowbutton": _one_side,
+    "Eyebrowbutton": {**{k: _one_side for k in range(1, 20)},
+                      20: _window(384, 330, 616, 400)},  # the raised pair, its thin tails tucked under the rim
     "Hairaccsbutton": {**{k: _one_side for k in range(1, 17)},
                        10: _window(395, 160, 605, 250)},  # the crown's middle stars
     "Hornsbutton": _one_side,
@@ -519,8 +520,8 @@ VIEWS = {
 # at any size their tile allows without losing half of a pair or the item's outline; their
 # pictures draw the lines a little bolder.
 BOLD = 1.75  # stroke widths of a bolder picture, as a multiple of the character's
-BOLDER = {"Eyebutton": (7, 8), "Extrabutton": (4,), "Eyewearbutton": (1,), "Hornsbutton": (7,),
-          "Backaccsbutton": (7,)}
+BOLDER = {"Eyebutton": (7, 8), "Eyebrowbutton": (20,), "Extrabutton": (4,), "Eyewearbutton": (1,),
+          "Hornsbutton": (7,), "Backaccsbutton": (7,)}
 _STROKE_WIDTH = re.compile(r'stroke-width="([\d.]+)"')
 
 
