@@ -42,6 +42,9 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kRuns = 15;
 constexpr const char* kFigure = "picture export, 1080 x 1080 (capture + PNG + write)";
+// The avatar as the editor opens, and as a user leaves it: dressed and coloured by the seeded
+// random items and random colours.
+constexpr const char* kAvatars[] = {"start avatar", "dressed avatar"};
 
 double msSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -159,6 +162,12 @@ struct Session {
 
 void BM_PictureExport(benchmark::State& state) {
     Session session;
+    const bool dressed = state.range(0) != 0;
+    if (dressed) {
+        session.root->executeaction2();
+        session.root->executeaction3();
+        session.window.render(session.stage);
+    }
     const stage::Clip& avatar = *session.root->Character;
     if (static_cast<int>(avatar.width()) != 1080 || static_cast<int>(avatar.height()) != 1080) {
         state.SkipWithError("the avatar is not 1080 x 1080 in a 1920 x 1080 window");
@@ -188,7 +197,7 @@ void BM_PictureExport(benchmark::State& state) {
     const double value = median(ours), reference = median(anchor);
     state.counters["export_ms"] = value;
     state.counters["rsvg_convert_ms"] = reference;
-    bench::recordFigure({.name = kFigure,
+    bench::recordFigure({.name = std::string(kFigure) + ", " + kAvatars[dressed ? 1 : 0],
                          .unit = "ms",
                          .value = value,
                          .anchorName = "rsvg-convert -w 1080 -h 1080, whole process",
@@ -196,6 +205,6 @@ void BM_PictureExport(benchmark::State& state) {
                          .goal = "ratio <= 0.2",
                          .met = value <= 0.2 * reference});
 }
-BENCHMARK(BM_PictureExport)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PictureExport)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

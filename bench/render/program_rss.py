@@ -5,10 +5,8 @@ virtual X server at the default 1600 x 1000 window.
 Usage: program_rss.py [FACEWRIGHT_PROGRAM [ARTWORK_LIBRARY_FOLDER]]
 
 Both toolbar buttons are told once not to ask again, then pressed in turns, with a short pause
-after each press so that frames get drawn. Measured twice: as the program starts by default (in a
-virtual X server SDL then draws through a software OpenGL driver, whose own libraries and buffers
-count too), and with SDL's software renderer, which leaves out the GL driver and shows what the
-program itself holds. Writes its figures to $FW_BENCH_FIGURES/program_rss.json when that is set.
+after each press so that frames get drawn. The program presents through the window surface, so no
+GL driver counts here. Writes its figures to $FW_BENCH_FIGURES/program_rss.json when that is set.
 Skips (status 0, no figures) when Xvfb or xdotool is missing. FW_RSS_PAIRS changes the number of
 pairs.
 """
@@ -43,10 +41,7 @@ def wait_for(what, check, app, seconds=60):
         time.sleep(0.1)
 
 
-SOFTWARE_RENDERER = {"SDL_RENDER_DRIVER": "software", "SDL_FRAMEBUFFER_ACCELERATION": "0"}
-
-
-def measure(program, library, pairs, extra_env):
+def measure(program, library, pairs):
     """Megabytes resident with the editor open and after the pairs."""
 
     def locate(frame, path):
@@ -65,7 +60,7 @@ def measure(program, library, pairs, extra_env):
             display = os.read(read_fd, 64).decode().strip()
             home = work / "home"
             home.mkdir()
-            env = dict(os.environ, **extra_env, DISPLAY=f":{display}", HOME=str(home), XDG_DATA_HOME=str(home / ".local/share"),
+            env = dict(os.environ, DISPLAY=f":{display}", HOME=str(home), XDG_DATA_HOME=str(home / ".local/share"),
                        XDG_CONFIG_HOME=str(home / ".config"), SDL_AUDIODRIVER="dummy", FACEWRIGHT_ARTWORK=str(library))
             log = work / "app.log"
             with open(log, "w") as err:
@@ -124,12 +119,10 @@ def main():
         if shutil.which(tool) is None:
             print(f"program_rss: skipped, {tool} is not installed")
             return 0
-    rows = []
-    for how, extra_env in (("", {}), (", SDL software renderer", SOFTWARE_RENDERER)):
-        opened, after = measure(program, library, pairs, extra_env)
-        print(f"program_rss{how}: {opened:.1f} MB with the editor open, {after:.1f} MB after {pairs} pairs")
-        rows.append({"name": f"RSS of the real program after {pairs} random items + colours pairs{how}",
-                     "mb": after, "goal": f"<= {GOAL_MB} MB", "met": after <= GOAL_MB})
+    opened, after = measure(program, library, pairs)
+    print(f"program_rss: {opened:.1f} MB with the editor open, {after:.1f} MB after {pairs} pairs")
+    rows = [{"name": f"RSS of the real program after {pairs} random items + colours pairs",
+             "mb": after, "goal": f"<= {GOAL_MB} MB", "met": after <= GOAL_MB}]
     folder = os.environ.get("FW_BENCH_FIGURES")
     if folder:
         pathlib.Path(folder).mkdir(parents=True, exist_ok=True)

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 #include "render/Compositor.h"
 #include "render/Painter.h"
@@ -205,6 +206,23 @@ std::vector<PixelRect> Renderer::render(stage::Stage& stage, Image& target) {
     return areas;
 }
 
+namespace {
+
+// Off-screen pictures are rare, so their bands get threads of their own rather than a pool.
+void compositeInBands(Image& out, std::uint32_t background, const std::vector<DrawOp>& ops) {
+    const std::vector<Band> bands = bandsOf({out.rect()}, WorkerPool::defaultThreads());
+    if (bands.size() == 1) {
+        compositeBand(out, out.rect(), background, ops, false);
+        return;
+    }
+    std::vector<std::jthread> workers;
+    for (std::size_t i = 1; i < bands.size(); ++i)
+        workers.emplace_back([&, i] { compositeBand(out, bands[i].rows, background, ops, true); });
+    compositeBand(out, bands[0].rows, background, ops, true);
+}
+
+}  // namespace
+
 Image renderToImage(const stage::DisplayObject& root, int width, int height, RasterCache* cache) {
     return renderAreaToImage(root, {0, 0, std::max(width, 0), std::max(height, 0)}, 0xFFFFFF, cache);
 }
@@ -224,7 +242,7 @@ Image renderAreaToImage(const stage::DisplayObject& root, const PixelRect& area,
     std::vector<DrawOp> ops;
     Painter(*cache, out.rect(), ops)
         .paint(root, root.concatenatedTransform().then(shift), root.effectiveColorTransform());
-    compositeBand(out, out.rect(), background, ops, false);
+    compositeInBands(out, background, ops);
     out.markDirty();
     return out;
 }

@@ -105,6 +105,33 @@ TEST(render_Image, PngRoundTripKeepsEveryPixel) {
     }
 }
 
+// Tall enough to be deflated in several bands, so the joined stream and its checksum count.
+TEST(render_Image, PngRoundTripOfALargeImageKeepsEveryPixel) {
+    TempDir dir;
+    for (const std::uint32_t alpha : {0xFFu, 0x80u}) {
+        Image img(301, 1000);
+        for (int y = 0; y < img.height(); ++y) {
+            for (int x = 0; x < img.width(); ++x) {
+                const auto v = static_cast<std::uint32_t>(x * 7 + y * 13 + (x * y) % 251);
+                const std::uint32_t r = (v & 0xFF) * alpha / 255, g = ((v >> 3) & 0xFF) * alpha / 255,
+                                    b = ((x / 40 + y / 90) % 2 ? 0xC0u : 0x10u) * alpha / 255;
+                img.row(y)[x] = alpha << 24 | r << 16 | g << 8 | b;
+            }
+        }
+        img.markDirty();
+        writePng(img, dir.path() / "large.png");
+        Image back = readPng(dir.path() / "large.png");
+        ASSERT_EQ(back.width(), img.width());
+        ASSERT_EQ(back.height(), img.height());
+        int differing = 0;
+        for (int y = 0; y < img.height(); ++y) {
+            for (int x = 0; x < img.width(); ++x)
+                differing += back.premultipliedPixel(x, y) != img.premultipliedPixel(x, y);
+        }
+        EXPECT_EQ(differing, 0) << "alpha " << alpha;
+    }
+}
+
 TEST(render_Image, ReadPngAcceptsAnOpaquePng) {
     TempDir dir;
     cairo_surface_t* rgb = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 2, 1);
