@@ -16,6 +16,7 @@
 
 #include "AppHarness.h"
 #include "Figures.h"
+#include "ShownDrawings.h"
 #include "app/LayerCatalogue.h"
 #include "render/Renderer.h"
 #include "render/SvgGraphic.h"
@@ -80,7 +81,8 @@ bench::Figure anchoredFigure(std::string name, double value, std::string anchorN
                              double goalMs, double anchorThenMs) {
     const double ratio = goalMs / anchorThenMs;
     char goal[96];
-    std::snprintf(goal, sizeof goal, "<= %g ms, or ratio <= %.2f (anchor %g ms)", goalMs, ratio, anchorThenMs);
+    std::snprintf(goal, sizeof goal, "<= %g ms, or ratio <= %.2f (anchor %g ms)", goalMs, ratio,
+                  anchorThenMs);
     return {std::move(name),
             "ms",
             value,
@@ -187,29 +189,13 @@ RsvgRectangle viewportOf(RsvgHandle* handle, const stage::Rect& bounds) {
 
 void collectShown(const stage::DisplayObject& node, const stage::Affine& toDevice,
                   std::map<std::string, RsvgHandle*>& handles, std::vector<DirectLayer>& out) {
-    if (!node.visible())
-        return;
-    if (const auto* d = dynamic_cast<const stage::Drawing*>(&node)) {
-        const auto* svg = dynamic_cast<const render::SvgGraphic*>(&d->graphic());
-        if (svg == nullptr)
-            return;
-        RsvgHandle*& h = handles[svg->file().string()];
+    bench::forEachShownSvg(node, toDevice, [&](const render::SvgGraphic& svg, const stage::Affine& t) {
+        RsvgHandle*& h = handles[svg.file().string()];
         if (h == nullptr)
-            h = rsvg_handle_new_from_file(svg->file().c_str(), nullptr);
+            h = rsvg_handle_new_from_file(svg.file().c_str(), nullptr);
         if (h != nullptr)
-            out.push_back({h, viewportOf(h, svg->bounds()), svg->bounds(), toDevice});
-        return;
-    }
-    const auto child = [&](const stage::DisplayObject& c) {
-        if (c.visible())
-            collectShown(c, c.transform().then(toDevice), handles, out);
-    };
-    if (const auto* b = dynamic_cast<const stage::Button*>(&node)) {
-        child(b->displayedLook());
-    } else if (const auto* c = dynamic_cast<const stage::Container*>(&node)) {
-        for (const auto& kid : c->children())
-            child(*kid);
-    }
+            out.push_back({h, viewportOf(h, svg.bounds()), svg.bounds(), t});
+    });
 }
 
 double librsvgFrameMs(const std::vector<DirectLayer>& layers, int width, int height) {

@@ -20,6 +20,7 @@
 
 #include "FakeServices.h"
 #include "Figures.h"
+#include "ShownDrawings.h"
 #include "app/App.h"
 #include "app/AppRoot.h"
 #include "app/Toolbar.h"
@@ -62,17 +63,10 @@ std::filesystem::path temporaryFolder() {
     return pattern;
 }
 
-// The SVG files of the shown drawings under `node`, back to front, each with the transform from
-// its own units into `space`'s.
-void stackDrawings(const stage::DisplayObject& node, const stage::Affine& toSpace, std::ostream& out) {
-    if (!node.visible())
-        return;
-    if (const auto* d = dynamic_cast<const stage::Drawing*>(&node)) {
-        const auto* svg = dynamic_cast<const render::SvgGraphic*>(&d->graphic());
-        if (svg == nullptr)
-            return;
-        const stage::Affine t = d->concatenatedTransform().then(toSpace);
-        std::ifstream in(svg->file());
+// The SVG files of the shown drawings under `node`, back to front, each placed in `node`'s units.
+void stackDrawings(const stage::DisplayObject& node, std::ostream& out) {
+    bench::forEachShownSvg(node, {}, [&](const render::SvgGraphic& svg, const stage::Affine& t) {
+        std::ifstream in(svg.file());
         std::stringstream text;
         text << in.rdbuf();
         std::string content = text.str();
@@ -80,12 +74,7 @@ void stackDrawings(const stage::DisplayObject& node, const stage::Affine& toSpac
             content.erase(0, content.find("?>") + 2);
         out << "<g transform='matrix(" << t.scaleX << " 0 0 " << t.scaleY << " " << t.translateX << " "
             << t.translateY << ")'>" << content << "</g>\n";
-    } else if (const auto* b = dynamic_cast<const stage::Button*>(&node)) {
-        stackDrawings(b->displayedLook(), toSpace, out);
-    } else if (const auto* c = dynamic_cast<const stage::Container*>(&node)) {
-        for (const auto& child : c->children())
-            stackDrawings(*child, toSpace, out);
-    }
+    });
 }
 
 double runProcess(const std::vector<std::string>& args) {
@@ -154,7 +143,7 @@ struct Session {
         std::ostringstream out;
         out << "<svg xmlns='http://www.w3.org/2000/svg' width='1000' height='1000' viewBox='0 0 1000 "
                "1000'>\n";
-        stackDrawings(avatar, avatar.concatenatedTransform().inverse(), out);
+        stackDrawings(avatar, out);
         out << "</svg>\n";
         return out.str();
     }
