@@ -2,14 +2,12 @@
 
 #include <glib.h>
 
-#include <cmath>
 #include <cstdio>
 #include <typeinfo>
 
 #include "render/PixelRect.h"
 #include "render/Renderer.h"
 #include "render/SvgGraphic.h"
-#include "stage/Stage.h"
 
 namespace fw::platform {
 
