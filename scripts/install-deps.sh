@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config python3
-  libcairo2-dev librsvg2-dev libpng-dev zlib1g-dev libglib2.0-dev libsdl2-dev libsdl2-mixer-dev nlohmann-json3-dev
+  libcairo2-dev librsvg2-dev libxml2-dev libpng-dev zlib1g-dev libglib2.0-dev libsdl2-dev libsdl2-mixer-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
   # the picture-export benchmark's anchor

@@ -2,9 +2,18 @@
 
 #include <librsvg/rsvg.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <memory>
 #include <stdexcept>
 #include <string>
+
+#include "render/SvgRoot.h"
 
 namespace fw::render {
 
@@ -28,26 +37,48 @@ RsvgHandle* parse(GBytes* source, const std::filesystem::path& file, GError** er
     return handle;
 }
 
+// The whole file; plain reads, since GIO's first use loads its modules.
+GBytes* readBytes(const std::filesystem::path& file) {
+    auto fail = [&](int error) {
+        return std::runtime_error("cannot load SVG " + file.string() + ": " + std::strerror(error));
+    };
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        throw fail(errno);
+    struct stat status {};
+    std::string text;
+    if (::fstat(fd, &status) == 0 && status.st_size > 0)
+        text.reserve(static_cast<std::size_t>(status.st_size));
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0)
+            break;
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            const int error = errno;
+            ::close(fd);
+            throw fail(error);
+        }
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    auto* kept = new std::string(std::move(text));
+    return g_bytes_new_with_free_func(kept->data(), kept->size(),
+                                      [](gpointer s) { delete static_cast<std::string*>(s); }, kept);
+}
+
 }  // namespace
 
-SvgGraphic::SvgGraphic(GBytes* source, RsvgHandle* parsed, std::filesystem::path file, stage::Rect bounds)
-    : source_(source), file_(std::move(file)), bounds_(bounds) {
-    gboolean hasWidth = FALSE, hasHeight = FALSE, hasViewBox = FALSE;
-    RsvgLength width{}, height{};
-    RsvgRectangle viewBox{};
-    rsvg_handle_get_intrinsic_dimensions(parsed, &hasWidth, &width, &hasHeight, &height, &hasViewBox,
-                                         &viewBox);
-    double w = 0, h = 0;
-    if (hasViewBox) {
-        // A viewport equal to the viewBox maps one user unit onto one cairo unit.
-        viewportX_ = viewBox.x, viewportY_ = viewBox.y;
-        w = viewBox.width, h = viewBox.height;
-    } else if (!rsvg_handle_get_intrinsic_size_in_pixels(parsed, &w, &h)) {
-        w = bounds_.right(), h = bounds_.bottom();
-    }
-    viewportWidth_ = w;
-    viewportHeight_ = h;
-}
+SvgGraphic::SvgGraphic(GBytes* source, const stage::Rect& viewport, std::filesystem::path file, stage::Rect bounds)
+    : source_(source),
+      file_(std::move(file)),
+      bounds_(bounds),
+      viewportX_(viewport.x),
+      viewportY_(viewport.y),
+      viewportWidth_(viewport.width),
+      viewportHeight_(viewport.height) {}
 
 SvgGraphic::~SvgGraphic() {
     g_bytes_unref(source_);
@@ -154,29 +185,46 @@ bool SvgGraphic::hitTest(stage::Point local) const {
     return hitMask_->opaque[static_cast<std::size_t>(y * hitMask_->width + x)];
 }
 
-// Later rasters parse the source again.
-stage::GraphicPtr SvgGraphic::fromSource(GBytes* source, const std::filesystem::path& name, stage::Rect bounds) {
+namespace {
+
+// Where librsvg maps a document without a plain viewBox: its width and height, or failing
+// those, the drawing's bounds from the origin.
+stage::Rect viewportByLibrsvg(GBytes* source, const std::filesystem::path& name, stage::Rect bounds) {
     GError* error = nullptr;
     RsvgHandle* handle = parse(source, name, &error);
-    if (handle == nullptr) {
-        g_bytes_unref(source);
+    if (handle == nullptr)
         throw svgError("cannot load SVG", name, error);
-    }
-    auto graphic = std::shared_ptr<const SvgGraphic>(new SvgGraphic(source, handle, name, bounds));
+    gboolean hasWidth = FALSE, hasHeight = FALSE, hasViewBox = FALSE;
+    RsvgLength width{}, height{};
+    RsvgRectangle box{};
+    rsvg_handle_get_intrinsic_dimensions(handle, &hasWidth, &width, &hasHeight, &height, &hasViewBox, &box);
+    stage::Rect viewport{0, 0, bounds.right(), bounds.bottom()};
+    if (hasViewBox)
+        viewport = {box.x, box.y, box.width, box.height};
+    else
+        rsvg_handle_get_intrinsic_size_in_pixels(handle, &viewport.width, &viewport.height);
     g_object_unref(handle);
-    return graphic;
+    return viewport;
+}
+
+}  // namespace
+
+stage::GraphicPtr SvgGraphic::fromSource(GBytes* source, const std::filesystem::path& name, stage::Rect bounds) {
+    std::unique_ptr<GBytes, decltype(&g_bytes_unref)> owned(source, g_bytes_unref);
+    gsize size = 0;
+    const auto* data = static_cast<const char*>(g_bytes_get_data(source, &size));
+    SvgRoot root;
+    try {
+        root = readSvgRoot({data, size});
+    } catch (const std::runtime_error& e) {
+        throw std::runtime_error("cannot load SVG " + name.string() + ": " + e.what());
+    }
+    const stage::Rect viewport = root.viewBox ? *root.viewBox : viewportByLibrsvg(source, name, bounds);
+    return std::shared_ptr<const SvgGraphic>(new SvgGraphic(owned.release(), viewport, name, bounds));
 }
 
 stage::GraphicPtr loadSvgGraphic(const std::filesystem::path& file, stage::Rect bounds) {
-    GFile* gfile = g_file_new_for_path(file.c_str());
-    GError* error = nullptr;
-    char* contents = nullptr;
-    gsize length = 0;
-    const gboolean read = g_file_load_contents(gfile, nullptr, &contents, &length, nullptr, &error);
-    g_object_unref(gfile);
-    if (!read)
-        throw svgError("cannot load SVG", file, error);
-    return SvgGraphic::fromSource(g_bytes_new_take(contents, length), file, bounds);
+    return SvgGraphic::fromSource(readBytes(file), file, bounds);
 }
 
 stage::GraphicPtr svgGraphicFromText(std::string_view svg, stage::Rect bounds, const std::string& name) {

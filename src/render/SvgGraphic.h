@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "render/Image.h"
+#include "render/SvgRoot.h"
 #include "stage/Drawing.h"
 
-using RsvgHandle = struct _RsvgHandle;
 using GBytes = struct _GBytes;
 
 namespace fw::render {
@@ -56,9 +56,9 @@ class SvgGraphic final : public stage::Graphic {
   private:
     friend stage::GraphicPtr loadSvgGraphic(const std::filesystem::path&, stage::Rect);
     friend stage::GraphicPtr svgGraphicFromText(std::string_view, stage::Rect, const std::string&);
-    // Takes `source`; parsed once here so that a damaged drawing stops the load.
+    // Takes `source`; read through once here so that a damaged drawing stops the load.
     static stage::GraphicPtr fromSource(GBytes* source, const std::filesystem::path& name, stage::Rect bounds);
-    SvgGraphic(GBytes* source, RsvgHandle* parsed, std::filesystem::path file, stage::Rect bounds);
+    SvgGraphic(GBytes* source, const stage::Rect& viewport, std::filesystem::path file, stage::Rect bounds);
     Raster rasterizeArea(double scaleX, double scaleY, PixelRect area) const;
 
     GBytes* source_;
@@ -81,8 +81,8 @@ class SvgGraphic final : public stage::Graphic {
     mutable std::unique_ptr<HitMask> hitMask_;
 };
 
-// Loads an SVG drawing. Throws std::runtime_error naming the file and librsvg's reason when the
-// file is missing or does not parse.
+// Loads an SVG drawing. Throws std::runtime_error naming the file and the reason when the file is
+// missing or is a document librsvg would refuse.
 stage::GraphicPtr loadSvgGraphic(const std::filesystem::path& file, stage::Rect bounds);
 
 // The same from SVG text made at run time; `name` stands for the file in messages.

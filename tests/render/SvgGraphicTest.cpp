@@ -104,6 +104,29 @@ TEST(render_SvgGraphic, HitTestFollowsWhatIsDrawn) {
         EXPECT_EQ(g->hitTest(c.p), c.hit) << c.p.x << "," << c.p.y;
 }
 
+// User units are the drawing's units wherever the viewBox starts, whether the viewBox is read at
+// load or, when it is missing, the document's size is left to librsvg.
+TEST(render_SvgGraphic, UserSpaceFollowsTheViewBoxOrTheDocumentSize) {
+    TempDir dir;
+    const std::string square = R"(<rect x="1" y="1" width="2" height="2" fill="#ff0000"/>)";
+    const std::string ns = R"(<svg xmlns="http://www.w3.org/2000/svg" )";
+    struct Case {
+        const char* name;
+        std::string root;
+        std::vector<std::vector<std::uint32_t>> pixels;
+    };
+    const Case cases[] = {
+        {"ViewBox", ns + R"(viewBox="0 0 4 4">)", {{_, _, _, _}, {_, R, R, _}, {_, R, R, _}, {_, _, _, _}}},
+        {"ShiftedViewBox", ns + R"(viewBox="1 1 4 4">)", {{_, _, _, _}, {_, R, R, _}, {_, R, R, _}, {_, _, _, _}}},
+        {"SizeOnly", ns + R"(width="4" height="4">)", {{_, _, _, _}, {_, R, R, _}, {_, R, R, _}, {_, _, _, _}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto g = loadSvgGraphic(dir.write(std::string(c.name) + ".svg", c.root + square + "</svg>"), {0, 0, 4, 4});
+        EXPECT_TRUE(pixelsAre(asSvg(g).rasterize(1, 1).image, c.pixels));
+    }
+}
+
 TEST(render_SvgGraphic, LoadErrorsNameTheFileAndTheReason) {
     TempDir dir;
     const std::filesystem::path files[] = {
@@ -111,6 +134,7 @@ TEST(render_SvgGraphic, LoadErrorsNameTheFileAndTheReason) {
         dir.write("broken.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"><rect"),
         dir.write("empty.svg", ""),
         dir.write("text.svg", "hello"),
+        dir.write("html.svg", "<html/>"),
     };
     for (const auto& file : files) {
         try {
