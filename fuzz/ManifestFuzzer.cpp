@@ -1,5 +1,6 @@
 // Feeds any bytes to the manifest parser. Its promise: a manifest, or a LoadError whose message
-// starts with the file name; never another exception, a crash or undefined behaviour.
+// starts with the file name; never another exception, a crash or undefined behaviour. And the
+// same outcome as the parse in order, which reads one symbol after another.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -9,9 +10,28 @@
 #include "artwork/LoadError.h"
 #include "artwork/Manifest.h"
 
+namespace {
+
+// The names and the frame rate, or the fault.
+std::string outcome(fw::artwork::Manifest (*parse)(std::string_view, const std::string&), std::string_view text) {
+    try {
+        fw::artwork::Manifest manifest = parse(text, "library.json");
+        std::string names = std::to_string(manifest.frameRate);
+        for (const auto& [name, symbol] : manifest.symbols)
+            names += "\n" + name + " " + fw::artwork::kindName(fw::artwork::kindOf(symbol));
+        return names;
+    } catch (const fw::artwork::LoadError& e) {
+        return std::string("fault: ") + e.what();
+    }
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view text(reinterpret_cast<const char*>(data), size);
     const std::string fileName = "library.json";
+    if (outcome(fw::artwork::parseManifest, text) != outcome(fw::artwork::parseManifestInOrder, text))
+        fw::fuzz::broken("the parse on threads and the parse in order disagree");
     try {
         fw::artwork::Manifest manifest = fw::artwork::parseManifest(text, fileName);
         if (!fw::fuzz::endsWithObject(text))

@@ -1,14 +1,21 @@
 #include "artwork/Manifest.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <system_error>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "artwork/JsonText.h"
 #include "artwork/LoadError.h"
+#include "artwork/ManifestSlices.h"
 #include "artwork/Where.h"
 
 namespace fw::artwork {
@@ -271,21 +278,86 @@ Symbol readSymbol(const std::string& file, const std::string& name, const json& 
     f.fail("unknown kind " + quote(kind) + " (expected clip, drawing, button or sound)");
 }
 
-}  // namespace
-
-Manifest parseManifest(std::string_view text, const std::string& fileName) {
-    json doc = parseJsonText(text, fileName);
+// The top level's own fields; returns the frame rate.
+double readTopLevel(const std::string& fileName, const json& doc) {
     Fields top(fileName, Place{}, doc);
     top.allowOnly({"format", "frameRate", "symbols"});
     if (top.integer("format") != 1) {
         top.fail("\"format\" is " + std::to_string(top.integer("format")) + "; this app reads format 1");
     }
-    Manifest manifest;
-    manifest.frameRate = top.positiveNumber("frameRate");
-    const json& symbols = top.required("symbols");
-    if (!symbols.is_object())
+    const double frameRate = top.positiveNumber("frameRate");
+    if (!top.required("symbols").is_object())
         top.fail("\"symbols\" must be an object");
-    for (const auto& item : symbols.items()) {
+    return frameRate;
+}
+
+// Each symbol parsed apart from the others, on several threads. Absent at the first fault of
+// any kind: which fault a manifest reports is left to the parse in order.
+std::optional<Manifest> parseInSlices(std::string_view text, const std::string& fileName) {
+    std::optional<ManifestSlices> slices = sliceManifest(text);
+    if (!slices)
+        return std::nullopt;
+    Manifest manifest;
+    using Parsed = std::pair<std::string, Symbol>;
+    std::vector<std::optional<Parsed>> parsed(slices->symbols.size());
+    std::atomic<bool> failed = false;
+    try {
+        json top = json::object();
+        top["format"] = parseJsonText(slices->format, fileName);
+        top["frameRate"] = parseJsonText(slices->frameRate, fileName);
+        top["symbols"] = json::object();
+        manifest.frameRate = readTopLevel(fileName, top);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    auto parseRange = [&](std::size_t begin, std::size_t end) {
+        try {
+            for (std::size_t i = begin; i < end && !failed; ++i) {
+                const auto [name, value] = slices->symbols[i];
+                std::string key(name);
+                if (key.empty()) {
+                    failed = true;
+                    return;
+                }
+                Symbol symbol = readSymbol(fileName, key, parseJsonText(value, fileName), manifest.frameRate);
+                parsed[i].emplace(std::move(key), std::move(symbol));
+            }
+        } catch (const std::exception&) {
+            failed = true;
+        }
+    };
+    // A few hundred symbols a thread, as many threads as there are cores, up to eight.
+    const std::size_t count = parsed.size();
+    const std::size_t threads =
+        std::clamp<std::size_t>(count / 256, 1, std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    {
+        std::vector<std::jthread> helpers;
+        try {
+            for (std::size_t t = 1; t < threads; ++t)
+                helpers.emplace_back(parseRange, count * t / threads, count * (t + 1) / threads);
+        } catch (const std::system_error&) {
+            failed = true;
+        }
+        parseRange(0, count / threads);
+    }
+    if (failed)
+        return std::nullopt;
+    for (auto& symbol : parsed) {
+        if (!manifest.symbols.emplace(std::move(symbol->first), std::move(symbol->second)).second)
+            return std::nullopt;
+    }
+    checkReferences(manifest, fileName);
+    return manifest;
+}
+
+}  // namespace
+
+Manifest parseManifestInOrder(std::string_view text, const std::string& fileName) {
+    json doc = parseJsonText(text, fileName);
+    Manifest manifest;
+    manifest.frameRate = readTopLevel(fileName, doc);
+    Fields top(fileName, Place{}, doc);
+    for (const auto& item : doc.at("symbols").items()) {
         if (item.key().empty())
             top.fail("a symbol has an empty name");
         manifest.symbols.emplace(item.key(),
@@ -293,6 +365,14 @@ Manifest parseManifest(std::string_view text, const std::string& fileName) {
     }
     checkReferences(manifest, fileName);
     return manifest;
+}
+
+Manifest parseManifest(std::string_view text, const std::string& fileName) {
+    if (text.find('\0') == std::string_view::npos) {
+        if (std::optional<Manifest> manifest = parseInSlices(text, fileName))
+            return std::move(*manifest);
+    }
+    return parseManifestInOrder(text, fileName);
 }
 
 }  // namespace fw::artwork

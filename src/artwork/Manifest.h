@@ -52,7 +52,12 @@ struct Manifest {
 // its type, frame spans, file paths that would leave the library folder, placements and button
 // states that name no symbol (or one that cannot be shown), and clips that contain themselves.
 // Throws LoadError headed by `fileName`, the manifest as messages should name it.
+// A large manifest's symbols are parsed on several threads.
 Manifest parseManifest(std::string_view text, const std::string& fileName);
+
+// The same in one pass, symbol after symbol, which parseManifest falls back on whenever the
+// manifest has a fault, so that which fault is reported never depends on the threads.
+Manifest parseManifestInOrder(std::string_view text, const std::string& fileName);
 
 // How many clips and buttons may sit one inside the next: far more than any artwork needs, and
 // few enough that instantiating them stays well within the stack.
