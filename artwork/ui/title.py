@@ -34,7 +34,7 @@ def build(lib):
 # -- title art -----------------------------------------------------------------------------------
 # The art is in parts, back to front, so that the first frame draws them at once on several
 # threads rather than one large drawing on one; each is cropped to what it draws.
-TITLE_PARTS = ("sky", "confetti", "name", "badge-left", "badge-right", "badge-middle")
+TITLE_PARTS = ("sky", "confetti", "name", "tagline", "badge-left", "badge-right", "badge-middle")
 
 
 def _firstassets(lib):
@@ -70,9 +70,9 @@ def _title_art():
     sky.circle(cx, cy, 250, fill="#ffffff", fill_opacity=0.18)
     confetti = Svg(WIDTH, HEIGHT)
     _confetti(confetti)
-    name = Svg(WIDTH, HEIGHT)
+    name, tagline = Svg(WIDTH, HEIGHT), Svg(WIDTH, HEIGHT)
     _title_word(name, 400, 200, 112)
-    _ribbon(name, 400, 268, TAGLINE)
+    _ribbon(tagline, 400, 268, TAGLINE)
     left, right, middle = Svg(WIDTH, HEIGHT), Svg(WIDTH, HEIGHT), Svg(WIDTH, HEIGHT)
     _badge(left, 170, 615, 112, ring=LILAC, skin=SKIN[2], hair_colour=HAIR[2], style="curly",
            extra="glasses", shirt=SUN)
@@ -80,7 +80,7 @@ def _title_art():
            extra="cat", shirt=BERRY)
     _badge(middle, 400, 560, 168, ring=SKY, skin=SKIN[1], hair_colour=HAIR[3], style="bob",
            extra="bow", shirt=LILAC)
-    return sky, confetti, name, left, right, middle
+    return sky, confetti, name, tagline, left, right, middle
 
 
 class _Outlines:
@@ -225,20 +225,28 @@ def _gdpr_menu(lib):
     card_h = round(pad + icon_h + heading_h + body_h + gap + 2 * button_h + 20 + link_h + pad)
     x0, y0 = (WIDTH - card_w) / 2, round((HEIGHT - card_h) / 2)
 
-    s = Svg(WIDTH, HEIGHT)
-    s.rect(0, 0, WIDTH, HEIGHT, fill=COCOA, fill_opacity=0.62)
-    card(s, x0, y0, card_w, card_h)
+    # The card, its heading and each line of its text are drawings of their own, drawn at once
+    # on several threads in the first frame: the outlines of the text are most of its cost.
+    card_art = Svg(WIDTH, HEIGHT)
+    card_art.rect(0, 0, WIDTH, HEIGHT, fill=COCOA, fill_opacity=0.62)
+    card(card_art, x0, y0, card_w, card_h)
     y = y0 + pad
-    icons.shield(s, WIDTH / 2, y + icon_h / 2, icon_h)
+    icons.shield(card_art, WIDTH / 2, y + icon_h / 2, icon_h)
     y += icon_h + heading_h - 16
-    _letters(s, WIDTH / 2, y, CONSENT_HEADING, metrics.fit_size(CONSENT_HEADING, 50, inner), COCOA)
+    heading = Svg(WIDTH, HEIGHT)
+    _letters(heading, WIDTH / 2, y, CONSENT_HEADING, metrics.fit_size(CONSENT_HEADING, 50, inner), COCOA)
+    parts = [("Card", "card", card_art), ("Heading", "heading", heading)]
     y += 16 + body_size * 1.2
     for para in CONSENT_TEXT.split("\n"):
         for line in metrics.wrap(para, body_size, inner, bold=False):
-            _letters(s, WIDTH / 2, y, line, body_size, COCOA, bold=False)
+            text = Svg(WIDTH, HEIGHT)
+            _letters(text, WIDTH / 2, y, line, body_size, COCOA, bold=False)
+            n = len(parts) - 1
+            parts.append((f"Line{n}", f"line-{n}", text))
             y += body_size * 1.38
         y += gap * 0.5
-    lib.drawing("GDPR_Menu.Card", "ui/consent-card.svg", s)
+    for name, file, art in parts:
+        lib.drawing(f"GDPR_Menu.{name}", f"ui/consent-{file}.svg", art)
 
     y = y0 + pad + icon_h + heading_h + body_h + gap
     bw = inner
@@ -249,8 +257,7 @@ def _gdpr_menu(lib):
     link = button(lib, "GDPR_Menu.privacyPolicy_Btn", "ui/consent-policy", 380, link_h, CREAM_BUTTON,
                   _outlined_label("Privacy policy", 32, fill=COCOA, stroke=None,
                                   icon=icons.link_arrow, icon_size=40))
-    lib.clip("GDPR_Menu", 1, [
-        place("GDPR_Menu.Card"),
+    lib.clip("GDPR_Menu", 1, [place(f"GDPR_Menu.{name}") for name, _, _ in parts] + [
         place(yes, name="optIn_Btn", x=x0 + pad, y=y),
         place(no, name="optOut_Btn", x=x0 + pad, y=y + button_h + 20),
         place(link, name="privacyPolicy_Btn", x=(WIDTH - 380) / 2, y=y + 2 * button_h + 40),
