@@ -8,11 +8,12 @@
 
 namespace fw::desktop {
 
-EventLoop::EventLoop(Window& window, stage::Stage& stage, stage::Scheduler& scheduler,
+EventLoop::EventLoop(Window& window, stage::Stage& stage, render::Renderer& renderer, stage::Scheduler& scheduler,
                      platform::DesktopAppControl& control, platform::DebugLog& log, Clock::time_point origin,
                      StartupPhases& phases)
     : window_(window),
       stage_(stage),
+      renderer_(renderer),
       scheduler_(scheduler),
       control_(control),
       log_(log),

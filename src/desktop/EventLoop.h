@@ -24,7 +24,7 @@ class EventLoop {
 
     // `origin` is the program's start: the scheduler counts milliseconds from it. The first frame
     // adds its own phases to `phases` and logs them all.
-    EventLoop(Window& window, stage::Stage& stage, stage::Scheduler& scheduler,
+    EventLoop(Window& window, stage::Stage& stage, render::Renderer& renderer, stage::Scheduler& scheduler,
               platform::DesktopAppControl& control, platform::DebugLog& log, Clock::time_point origin,
               StartupPhases& phases);
 
@@ -49,12 +49,12 @@ class EventLoop {
 
     Window& window_;
     stage::Stage& stage_;
+    render::Renderer& renderer_;
     stage::Scheduler& scheduler_;
     platform::DesktopAppControl& control_;
     platform::DebugLog& log_;
     Clock::time_point origin_;
     StartupPhases& phases_;
-    render::Renderer renderer_;
     bool quit_ = false;
     bool firstFrameShown_ = false;
     Clock::time_point runStarted_;

@@ -31,6 +31,7 @@
 #include "platform/desktop/SdlUrlOpener.h"
 #include "platform/desktop/StandInAdConsentService.h"
 #include "platform/desktop/StderrLog.h"
+#include "render/Renderer.h"
 #include "render/SvgGraphic.h"
 #include "stage/Random.h"
 #include "stage/Scheduler.h"
@@ -74,7 +75,7 @@ std::string libraryProblem(const std::filesystem::path& folder, const std::excep
 }
 
 int run(desktop::EventLoop::Clock::time_point origin, desktop::StartupPhases& phases,
-        stage::Scheduler& scheduler, const std::filesystem::path& folder,
+        stage::Scheduler& scheduler, render::Renderer& renderer, const std::filesystem::path& folder,
         std::future<LoadedLibrary>& loading) {
     platform::StderrLog log;
     const auto windowStart = desktop::StartupPhases::Clock::now();
@@ -108,7 +109,7 @@ int run(desktop::EventLoop::Clock::time_point origin, desktop::StartupPhases& ph
 
     desktop::PixelSize size = window.pixelSize();
     stage::Stage stage(size.width, size.height);
-    desktop::EventLoop loop(window, stage, scheduler, control, log, origin, phases);
+    desktop::EventLoop loop(window, stage, renderer, scheduler, control, log, origin, phases);
     capture.lendCache(&loop.rasterCache());
     // Timers the app starts count from now, not from the program's start.
     scheduler.advanceTo(loop.now());
@@ -149,7 +150,10 @@ int main(int, char**) {
     desktop::StartupPhases phases;
     // Destroyed after everything that holds timers on it.
     stage::Scheduler scheduler;
-    // The drawings are most of the start: they load while SDL starts and the window opens.
+    // While SDL starts and the window opens, the window's raster threads get ready to draw and
+    // the library loads.
+    render::Renderer renderer;
+    renderer.warmUpInBackground();
     const auto folder = artwork::defaultLibraryFolder();
     std::future<LoadedLibrary> loading = std::async(std::launch::async, loadLibrary, folder, &scheduler);
 
@@ -163,7 +167,7 @@ int main(int, char**) {
     phases.add("sdl", sdlStart);
     int status = 1;
     try {
-        status = run(origin, phases, scheduler, folder, loading);
+        status = run(origin, phases, scheduler, renderer, folder, loading);
     } catch (const std::exception& e) {
         complain(e.what());
         status = 1;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
+#include <latch>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -11,6 +13,7 @@
 #include "render/Compositor.h"
 #include "render/Painter.h"
 #include "render/PixelBuffers.h"
+#include "render/SvgGraphic.h"
 #include "render/WorkerPool.h"
 
 namespace fw::render {
@@ -91,10 +94,17 @@ constexpr std::size_t kMinBudget = std::size_t{16} << 20;
 // a few windowfuls the heaps' free memory goes back too.
 constexpr int kMallocMapThreshold = 1 << 20;
 constexpr std::uint64_t kReleaseAfterTrimmedBytes = std::uint64_t{32} << 20;
+// Each thread's heap grows by this much at a time rather than by what one block needs: every
+// growth changes the process's mappings under a lock that all page faults take too, and eight
+// threads drawing their first rasters at once queued on it for half of the first frame.
+constexpr int kMallocTopPad = 4 << 20;
 
-void keepLargeBlocksOutOfTheHeap() {
+void tuneTheHeapsForRasterThreads() {
     static std::once_flag done;
-    std::call_once(done, [] { mallopt(M_MMAP_THRESHOLD, kMallocMapThreshold); });
+    std::call_once(done, [] {
+        mallopt(M_MMAP_THRESHOLD, kMallocMapThreshold);
+        mallopt(M_TOP_PAD, kMallocTopPad);
+    });
 }
 
 std::size_t frameBytes(int width, int height) {
@@ -111,14 +121,43 @@ Renderer::Renderer(std::size_t cacheBudgetBytes)
     : budgetFollowsTarget_(cacheBudgetBytes == 0),
       cache_(cacheBudgetBytes == 0 ? kMinBudget : cacheBudgetBytes),
       pool_(std::make_unique<WorkerPool>(WorkerPool::defaultThreads())) {
-    keepLargeBlocksOutOfTheHeap();
+    tuneTheHeapsForRasterThreads();
 }
 
 Renderer::~Renderer() = default;
 Renderer::Renderer(Renderer&&) noexcept = default;
 Renderer& Renderer::operator=(Renderer&&) noexcept = default;
 
+void Renderer::warmUpInBackground() {
+    finishWarmUp();
+    warming_ = std::jthread([pool = pool_.get()] {
+        // What the artwork uses most: paths, strokes, a gradient, group opacity.
+        static constexpr char kSvg[] =
+            R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 16 16"><defs><linearGradient id="g">)svg"
+            R"svg(<stop offset="0" stop-color="#fff"/><stop offset="1" stop-color="#f80"/></linearGradient></defs>)svg"
+            R"svg(<g opacity="0.5" transform="translate(1 1)"><rect width="14" height="14" rx="3" fill="url(#g)"/>)svg"
+            R"svg(<path d="M2 2 C8 0 12 6 12 12 Z" fill="#4a2c2a" stroke="#000" stroke-width="2"/></g></svg>)svg";
+        // Each task holds its thread until all have drawn, so every thread draws once.
+        std::latch drawn(pool->threads());
+        pool->run(pool->threads(), [&drawn](std::size_t) {
+            try {
+                const auto graphic = svgGraphicFromText(kSvg, {0, 0, 16, 16}, "the warm-up drawing");
+                static_cast<const SvgGraphic&>(*graphic).rasterize(1, 1);
+            } catch (const std::exception&) {
+                // Only time is lost: the first frame then sets librsvg up itself.
+            }
+            drawn.arrive_and_wait();
+        });
+    });
+}
+
+void Renderer::finishWarmUp() {
+    if (warming_.joinable())
+        warming_.join();
+}
+
 void Renderer::setRasterThreads(unsigned threads) {
+    finishWarmUp();
     if (threads == 0)
         threads = WorkerPool::defaultThreads();
     if (threads != pool_->threads())
@@ -154,6 +193,7 @@ std::vector<PixelRect> Renderer::render(stage::Stage& stage) {
 }
 
 std::vector<PixelRect> Renderer::render(stage::Stage& stage, Image& target) {
+    finishWarmUp();
     std::vector<stage::Rect> damage = stage.takeDamage();
     if (target.empty())
         return {};

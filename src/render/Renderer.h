@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "render/Image.h"
@@ -52,12 +53,21 @@ class Renderer {
     void setRasterThreads(unsigned threads);
     unsigned rasterThreads() const;
 
+    // Starts the raster threads and has each draw a small SVG once, in the background, while
+    // the caller goes on: librsvg sets itself up on its first drawing, and each thread on its
+    // own first, which costs the first frame some 10 ms when eight threads meet it at once.
+    // The next render, or change of threads, waits for it.
+    void warmUpInBackground();
+
   private:
     void rasterizeMissing(const stage::Stage& stage, const std::vector<PixelRect>& areas);
+    void finishWarmUp();
 
     bool budgetFollowsTarget_;
     RasterCache cache_;
     std::unique_ptr<WorkerPool> pool_;
+    // After pool_, so it is joined before the pool goes.
+    std::jthread warming_;
     Image own_;
     bool outlines_ = false;
     bool redrawAll_ = true;
