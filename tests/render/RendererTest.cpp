@@ -225,6 +225,26 @@ class render_SvgLayers : public ::testing::Test {
     TempDir dir_;
 };
 
+// The warm-up only draws off to the side: a render after it, or a renderer dropped during it,
+// behave as without it, whatever the threads.
+TEST_F(render_SvgLayers, AWarmUpChangesNoPixelAndMayBeLeftUnfinished) {
+    auto g = redGreen();
+    for (unsigned threads : {1u, 4u}) {
+        SCOPED_TRACE(threads);
+        stage::Stage s(4, 1);
+        s.addChild(std::make_shared<Drawing>(g));
+        Renderer r;
+        r.setRasterThreads(threads);
+        r.warmUpInBackground();
+        r.warmUpInBackground();
+        r.render(s);
+        EXPECT_TRUE(pixelsAre(r.image(), {{R, G, W, W}}));
+        Renderer dropped;
+        dropped.setRasterThreads(threads);
+        dropped.warmUpInBackground();
+    }
+}
+
 TEST_F(render_SvgLayers, RastersDrawExactlyAtWholeScalesAndFlipped) {
     auto g = redGreen();
     stage::Stage s(4, 3);
