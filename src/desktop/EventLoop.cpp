@@ -171,6 +171,8 @@ void EventLoop::draw() {
     firstFrameShown_ = true;
     log_.line("desktop: first frame shown " + std::to_string(std::lround(now())) + " ms after start");
     log_.line("desktop: " + phases_.line());
+    // The title draws no text; the editor does, and its fonts are looked up while the user reads.
+    renderer_.warmUpTextInBackground();
     releaseHeldMotion();
 }
 

@@ -129,24 +129,29 @@ Renderer::Renderer(Renderer&&) noexcept = default;
 Renderer& Renderer::operator=(Renderer&&) noexcept = default;
 
 void Renderer::warmUpInBackground() {
+    // What the artwork uses most: paths, strokes, a gradient, group opacity.
+    warmUp(R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 16 16"><defs><linearGradient id="g">)svg"
+           R"svg(<stop offset="0" stop-color="#fff"/><stop offset="1" stop-color="#f80"/></linearGradient></defs>)svg"
+           R"svg(<g opacity="0.5" transform="translate(1 1)"><rect width="14" height="14" rx="3" fill="url(#g)"/>)svg"
+           R"svg(<path d="M2 2 C8 0 12 6 12 12 Z" fill="#4a2c2a" stroke="#000" stroke-width="2"/></g></svg>)svg");
+}
+
+void Renderer::warmUpTextInBackground() {
+    warmUp(R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 16 16"><text x="1" y="12")svg"
+           R"svg( font-family="DejaVu Sans" font-size="10" font-weight="bold">Aa</text></svg>)svg");
+}
+
+void Renderer::warmUp(const char* svg) {
     finishWarmUp();
-    warming_ = std::jthread([pool = pool_.get()] {
-        // What the artwork uses most: paths, strokes, a gradient, group opacity, and text, whose
-        // fonts are looked up on the first drawing that has any.
-        static constexpr char kSvg[] =
-            R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 16 16"><defs><linearGradient id="g">)svg"
-            R"svg(<stop offset="0" stop-color="#fff"/><stop offset="1" stop-color="#f80"/></linearGradient></defs>)svg"
-            R"svg(<g opacity="0.5" transform="translate(1 1)"><rect width="14" height="14" rx="3" fill="url(#g)"/>)svg"
-            R"svg(<path d="M2 2 C8 0 12 6 12 12 Z" fill="#4a2c2a" stroke="#000" stroke-width="2"/></g>)svg"
-            R"svg(<text x="1" y="12" font-family="DejaVu Sans" font-size="10" font-weight="bold">Aa</text></svg>)svg";
+    warming_ = std::jthread([pool = pool_.get(), svg] {
         // Each task holds its thread until all have drawn, so every thread draws once.
         std::latch drawn(pool->threads());
-        pool->run(pool->threads(), [&drawn](std::size_t) {
+        pool->run(pool->threads(), [&drawn, svg](std::size_t) {
             try {
-                const auto graphic = svgGraphicFromText(kSvg, {0, 0, 16, 16}, "the warm-up drawing");
+                const auto graphic = svgGraphicFromText(svg, {0, 0, 16, 16}, "the warm-up drawing");
                 static_cast<const SvgGraphic&>(*graphic).rasterize(1, 1);
             } catch (const std::exception&) {
-                // Only time is lost: the first frame then sets librsvg up itself.
+                // Only time is lost: a later frame pays for the set-up itself.
             }
             drawn.arrive_and_wait();
         });

@@ -58,9 +58,13 @@ class Renderer {
     // own first, which costs the first frame some 10 ms when eight threads meet it at once.
     // The next render, or change of threads, waits for it.
     void warmUpInBackground();
+    // The same with text: each thread looks its fonts up on its first drawing with text, some
+    // 10 ms when eight meet it at once; for after a first frame that shows none.
+    void warmUpTextInBackground();
 
   private:
     void rasterizeMissing(const stage::Stage& stage, const std::vector<PixelRect>& areas);
+    void warmUp(const char* svg);
     void finishWarmUp();
 
     bool budgetFollowsTarget_;

@@ -236,7 +236,7 @@ TEST_F(render_SvgLayers, AWarmUpChangesNoPixelAndMayBeLeftUnfinished) {
         Renderer r;
         r.setRasterThreads(threads);
         r.warmUpInBackground();
-        r.warmUpInBackground();
+        r.warmUpTextInBackground();
         r.render(s);
         EXPECT_TRUE(pixelsAre(r.image(), {{R, G, W, W}}));
         Renderer dropped;
