@@ -120,7 +120,7 @@ std::size_t Renderer::budgetFor(int width, int height) {
 Renderer::Renderer(std::size_t cacheBudgetBytes)
     : budgetFollowsTarget_(cacheBudgetBytes == 0),
       cache_(cacheBudgetBytes == 0 ? kMinBudget : cacheBudgetBytes),
-      pool_(std::make_unique<WorkerPool>(WorkerPool::defaultThreads())) {
+      pool_(std::make_shared<WorkerPool>(WorkerPool::defaultThreads())) {
     tuneTheHeapsForRasterThreads();
 }
 
@@ -143,7 +143,8 @@ void Renderer::warmUpTextInBackground() {
 
 void Renderer::warmUp(const char* svg) {
     finishWarmUp();
-    warming_ = std::jthread([pool = pool_.get(), svg] {
+    // The thread holds the pool, which a renderer moved onto this one would replace.
+    warming_ = std::jthread([pool = pool_, svg] {
         // Each task holds its thread until all have drawn, so every thread draws once.
         std::latch drawn(pool->threads());
         pool->run(pool->threads(), [&drawn, svg](std::size_t) {
@@ -168,7 +169,7 @@ void Renderer::setRasterThreads(unsigned threads) {
     if (threads == 0)
         threads = WorkerPool::defaultThreads();
     if (threads != pool_->threads())
-        pool_ = std::make_unique<WorkerPool>(threads);
+        pool_ = std::make_shared<WorkerPool>(threads);
 }
 
 unsigned Renderer::rasterThreads() const {

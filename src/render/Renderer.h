@@ -69,8 +69,8 @@ class Renderer {
 
     bool budgetFollowsTarget_;
     RasterCache cache_;
-    std::unique_ptr<WorkerPool> pool_;
-    // After pool_, so it is joined before the pool goes.
+    std::shared_ptr<WorkerPool> pool_;
+    // Runs on pool_; after it, so that it is joined before the pool goes.
     std::jthread warming_;
     Image own_;
     bool outlines_ = false;

@@ -225,8 +225,8 @@ class render_SvgLayers : public ::testing::Test {
     TempDir dir_;
 };
 
-// The warm-up only draws off to the side: a render after it, or a renderer dropped during it,
-// behave as without it, whatever the threads.
+// The warm-up only draws off to the side: a render after it, and a renderer dropped or replaced
+// during it, behave as without it, whatever the threads.
 TEST_F(render_SvgLayers, AWarmUpChangesNoPixelAndMayBeLeftUnfinished) {
     auto g = redGreen();
     for (unsigned threads : {1u, 4u}) {
@@ -242,6 +242,11 @@ TEST_F(render_SvgLayers, AWarmUpChangesNoPixelAndMayBeLeftUnfinished) {
         Renderer dropped;
         dropped.setRasterThreads(threads);
         dropped.warmUpInBackground();
+        Renderer replaced;
+        replaced.warmUpInBackground();
+        replaced = Renderer();
+        replaced.render(s);
+        EXPECT_TRUE(pixelsAre(replaced.image(), {{R, G, W, W}}));
     }
 }
 
