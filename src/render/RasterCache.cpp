@@ -1,6 +1,3 @@
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include "render/RasterCache.h"
 
 #include <algorithm>
@@ -192,11 +189,8 @@ void RasterCache::prefetch(const std::vector<Request>& requests, WorkerPool& poo
     };
     std::ranges::stable_sort(jobs, std::greater<>(), cost);
 
-    auto TT0 = std::chrono::steady_clock::now();
-    pool.run(jobs.size(), [&jobs, TT0](std::size_t i) {
+    pool.run(jobs.size(), [&jobs](std::size_t i) {
         Job& job = jobs[i];
-        auto t0 = std::chrono::steady_clock::now();
-        struct P { ~P() { auto t1 = std::chrono::steady_clock::now(); if (getenv("FW_TMP")) fprintf(stderr, "TMP job %s %.0fx%.0f s%.2f start %.2f took %.2f\n", job->graphic->file().filename().c_str(), job->graphic->bounds().width, job->graphic->bounds().height, job->scaled.scaleX, std::chrono::duration<double, std::milli>(t0 - TT0).count(), std::chrono::duration<double, std::milli>(t1 - t0).count()); } Job* job; std::chrono::steady_clock::time_point t0, TT0; } p{&job, t0, TT0};
         try {
             const Image* raw = job.raw.get();
             if (job.needsDrawing()) {
