@@ -7,7 +7,6 @@
 #include <set>
 #include <stdexcept>
 #include <system_error>
-#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -189,7 +188,7 @@ void Library::finishLoading() {
 }
 
 unsigned Library::defaultLoadThreads() {
-    return std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    return ParallelLoads::defaultThreads();
 }
 
 const Library::Entry& Library::entry(std::string_view symbol) const {

@@ -16,6 +16,7 @@
 #include "artwork/JsonText.h"
 #include "artwork/LoadError.h"
 #include "artwork/ManifestSlices.h"
+#include "artwork/ParallelLoads.h"
 #include "artwork/Where.h"
 
 namespace fw::artwork {
@@ -326,10 +327,9 @@ std::optional<Manifest> parseInSlices(std::string_view text, const std::string& 
             failed = true;
         }
     };
-    // A few hundred symbols a thread, as many threads as there are cores, up to eight.
+    // A few hundred symbols a thread, on as many threads as the drawings load on.
     const std::size_t count = parsed.size();
-    const std::size_t threads =
-        std::clamp<std::size_t>(count / 256, 1, std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    const std::size_t threads = std::clamp<std::size_t>(count / 256, 1, ParallelLoads::defaultThreads());
     {
         std::vector<std::jthread> helpers;
         try {
@@ -368,10 +368,8 @@ Manifest parseManifestInOrder(std::string_view text, const std::string& fileName
 }
 
 Manifest parseManifest(std::string_view text, const std::string& fileName) {
-    if (text.find('\0') == std::string_view::npos) {
-        if (std::optional<Manifest> manifest = parseInSlices(text, fileName))
-            return std::move(*manifest);
-    }
+    if (std::optional<Manifest> manifest = parseInSlices(text, fileName))
+        return std::move(*manifest);
     return parseManifestInOrder(text, fileName);
 }
 

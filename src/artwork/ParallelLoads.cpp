@@ -11,6 +11,10 @@ ParallelLoads::ParallelLoads(std::vector<std::size_t> order, Load load, unsigned
         threads_.emplace_back([this] { work(); });
 }
 
+unsigned ParallelLoads::defaultThreads() {
+    return std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+}
+
 ParallelLoads::~ParallelLoads() {
     stop_ = true;
     threads_.clear();

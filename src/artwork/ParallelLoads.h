@@ -28,6 +28,9 @@ class ParallelLoads {
     ParallelLoads(const ParallelLoads&) = delete;
     ParallelLoads& operator=(const ParallelLoads&) = delete;
 
+    // The machine's cores, at most 8: beyond that the loads gain little.
+    static unsigned defaultThreads();
+
     // Load i's result, once it is there; rethrows what the load threw.
     stage::GraphicPtr get(std::size_t index);
     // Waits for every load (leaving them to the threads, in their order) and rethrows the fault

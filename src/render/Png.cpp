@@ -13,6 +13,8 @@
 #include <thread>
 #include <vector>
 
+#include "render/WorkerPool.h"
+
 namespace fw::render {
 
 namespace {
@@ -118,7 +120,7 @@ void deflateBand(const Image& image, bool isOpaque, bool last, Band& band) {
 bool idatStream(const Image& image, bool isOpaque, std::vector<unsigned char>& out) {
     const int height = image.height();
     const int bands =
-        std::clamp(height / 64, 1, static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u)));
+        std::clamp(height / 64, 1, static_cast<int>(WorkerPool::defaultThreads()));
     std::vector<Band> parts(static_cast<std::size_t>(bands));
     for (int i = 0; i < bands; ++i) {
         parts[static_cast<std::size_t>(i)].first = height * i / bands;
